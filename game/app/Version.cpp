@@ -1,0 +1,3 @@
+namespace game {
+const char* ProductName() { return "ZEPHYR NOOK"; }
+}  // namespace game

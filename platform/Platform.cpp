@@ -1,0 +1,2 @@
+// Device SDK stand-ins live in this layer.
+namespace zn::platform {}

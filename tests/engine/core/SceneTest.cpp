@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/core/Time.h"
+
+using namespace zn;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+class Probe : public Component {
+  ZN_COMPONENT(Probe, Component)
+ public:
+  std::string label = "p";
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { if (logUpdates) Note("Update"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  bool logUpdates = false;
+  void Note(const char* what) { if (gLog) gLog->push_back(label + "." + what); }
+};
+ZN_REGISTER(Probe)
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override { World::Get().Reset(); gLog = &log; }
+  void TearDown() override { gLog = nullptr; World::Get().Reset(); }
+  void Frame() { World::Get().Step(1.0f / 60, 1.0 / 60); }
+  std::vector<std::string> log;
+};
+
+TEST_F(SceneTest, LifecycleOrder) {
+  struct Case {
+    const char* name;
+    bool activeAtAdd;
+    std::vector<std::string> afterAdd, afterFrame;
+  };
+  const Case cases[] = {
+      {"active", true, {"p.Awake", "p.OnEnable"}, {"p.Awake", "p.OnEnable", "p.Start", "p.Update"}},
+      {"inactive", false, {}, {}},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    log.clear();
+    GameObject* g = GameObject::Create("g");
+    g->SetActive(tc.activeAtAdd);
+    auto* p = g->AddComponent<Probe>();
+    p->logUpdates = true;
+    EXPECT_EQ(log, tc.afterAdd);
+    Frame();
+    EXPECT_EQ(log, tc.afterFrame);
+    GameObject::Destroy(g);
+    Frame();
+  }
+}
+
+TEST_F(SceneTest, CreationEntryDeferredUntilFirstActivation) {
+  GameObject* g = GameObject::Create("g");
+  g->SetActive(false);
+  g->AddComponent<Probe>();
+  EXPECT_TRUE(log.empty());
+  g->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+  g->SetActive(false);
+  EXPECT_EQ(log.back(), "p.OnDisable");
+}
+
+TEST_F(SceneTest, ComponentCreatedDuringFrameStartsNextFrame) {
+  GameObject* g = GameObject::Create("g");
+  Frame();
+  auto* p = g->AddComponent<Probe>();
+  p->logUpdates = true;
+  log.clear();
+  World::Get().AddHook(FramePhase::AfterUpdate, [] {});
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"p.Start", "p.Update"}));
+}
+
+TEST_F(SceneTest, DeferredDestroyAndEmptyReferences) {
+  GameObject* g = GameObject::Create("g");
+  GameObject* child = GameObject::Create("c", g);
+  auto* p = child->AddComponent<Probe>();
+  Ref<GameObject> rg(g), rc(child);
+  Ref<Probe> rp(p);
+  GameObject::Destroy(g);
+  EXPECT_TRUE(rg);  // readable until the end of the frame
+  EXPECT_EQ(g->Find("c"), child);
+  Frame();
+  EXPECT_FALSE(rg);
+  EXPECT_FALSE(rc);
+  EXPECT_FALSE(rp);
+  EXPECT_EQ(rp.get(), nullptr);
+  EXPECT_NE(std::find(log.begin(), log.end(), "p.OnDestroy"), log.end());
+}
+
+TEST_F(SceneTest, FindSiblingsAndReparenting) {
+  GameObject* root = GameObject::Create("root", nullptr, false);
+  GameObject* a = GameObject::Create("a", root, false);
+  GameObject* b = GameObject::Create("b", root, false);
+  GameObject* bc = GameObject::Create("c", b, false);
+  bc->SetActive(false);
+  EXPECT_EQ(root->Find("b/c"), bc);  // inactive objects are found too
+  EXPECT_EQ(root->Find("b/x"), nullptr);
+  b->SetAsFirstSibling();
+  EXPECT_EQ(root->GetChild(0), b);
+  EXPECT_EQ(a->GetSiblingIndex(), 1);
+
+  a->transform()->SetLocalPosition({10, 0, 0});
+  a->transform()->SetLocalScale({2, 2, 2});
+  a->transform()->SetLocalEulerAngles({0, 0, 90});
+  GameObject* leaf = GameObject::Create("leaf", nullptr, false);
+  leaf->transform()->SetPosition({10, 5, 0});
+
+  leaf->SetParent(a, true);  // keep world pose
+  EXPECT_EQ(leaf->transform()->position(), Vec3(10, 5, 0));
+  EXPECT_EQ(leaf->transform()->localPosition(), Vec3(2.5f, 0, 0));
+  EXPECT_NEAR(leaf->transform()->localScale().x, 0.5f, 1e-5);
+
+  leaf->SetParent(b, false);  // keep local values
+  EXPECT_EQ(leaf->transform()->localPosition(), Vec3(2.5f, 0, 0));
+  EXPECT_EQ(leaf->parent(), b);
+}
+
+TEST_F(SceneTest, EulerReadBackInRange) {
+  struct Case { Vec3 set, expect; };
+  const Case cases[] = {
+      {{0, 0, -90}, {0, 0, 270}}, {{0, 0, 450}, {0, 0, 90}}, {{30, 0, 0}, {30, 0, 0}},
+      {{-30, 0, 0}, {330, 0, 0}}, {{10, 20, 30}, {10, 20, 30}}, {{0, 0, 180}, {0, 0, 180}},
+  };
+  for (auto& c : cases) {
+    Vec3 e = Quat::Euler(c.set).EulerAngles();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(e[i], 0.f);
+      EXPECT_LT(e[i], 360.f);
+      EXPECT_NEAR(e[i], c.expect[i], 1e-3) << "axis " << i;
+    }
+  }
+}
+
+TEST_F(SceneTest, RectTransformAnchors) {
+  GameObject* canvas = GameObject::Create("canvas");
+  auto* cr = canvas->rectTransform();
+  cr->sizeDelta = {750, 1334};
+  GameObject* child = GameObject::Create("child", canvas);
+  auto* r = child->rectTransform();
+  r->SetStretch(10, 20, 30, 40);
+  EXPECT_EQ(r->size(), Vec2(710, 1274));
+  Rect rc = r->rect();
+  EXPECT_NEAR(rc.x, -355, 1e-4);
+  // Its centre sits at the middle of the inset area.
+  EXPECT_EQ(r->localPosition(), Vec3((10 - 30) / 2.0f, (20 - 40) / 2.0f, 0));
+  r->SetAnchors({0, 1}, {0, 1});
+  r->sizeDelta = {100, 100};
+  r->SetAnchoredPosition({50, -50});
+  EXPECT_EQ(r->localPosition(), Vec3(-375 + 50, 667 - 50, 0));
+}
+
+}  // namespace
