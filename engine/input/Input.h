@@ -1,0 +1,91 @@
+// Raw input and sensors, polled once per frame. Positions are screen pixels, origin bottom-left, y up.
+// Real device sources (SDL touch, sensors, power) and the desktop simulators both write here through
+// the injection calls, as does the automation runner; everything is applied at the frame's input phase.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace zn {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;
+  Vec2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
+
+enum class KeyCode {
+  None, Space, Return, Escape, Backspace, Tab, Delete, LeftArrow, RightArrow, UpArrow, DownArrow,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, LeftShift, RightShift, LeftControl, RightControl,
+  PageUp, PageDown, Home, End,
+  Count
+};
+
+class Input {
+ public:
+  // ---- reading (game code) ----
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static const std::vector<Touch>& touches();
+  // Button 0 = primary (the first touch doubles as it), 1 = secondary, 2 = middle.
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vec2 mousePosition();
+  static bool GetKey(KeyCode key);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+  // Text typed this frame (UTF-8), and the current IME composition.
+  static const std::string& inputString();
+  static const std::string& compositionString();
+  // Acceleration in g, device axes (x right, y up the screen, z out of the screen towards the viewer
+  // is negative: lying face up reads (0, 0, -1)).
+  static Vec3 acceleration();
+  static DeviceOrientation deviceOrientation();
+  static bool gyroEnabled();
+  static void SetGyroEnabled(bool on);
+  static Quat gyroAttitude();
+  static BatteryStatus batteryStatus();
+  static float batteryLevel();
+  // Screen brightness 0..1 as the device (or the simulator) reports it.
+  static float screenBrightness();
+  static float mouseScrollDelta();
+
+  // ---- feeding (platform layer, simulators, automation) ----
+  // Pointer k goes down/moves/up at a screen position; id 0 is the mouse, touches use their finger id.
+  static void InjectPointerDown(int id, Vec2 screen);
+  static void InjectPointerMove(int id, Vec2 screen);
+  static void InjectPointerUp(int id, Vec2 screen);
+  static void InjectMouseButton(int button, bool down, Vec2 screen);
+  static void InjectMouseMove(Vec2 screen);
+  static void InjectKey(KeyCode key, bool down);
+  static void InjectText(const std::string& utf8);
+  static void InjectComposition(const std::string& utf8);
+  static void InjectScroll(float delta);
+  static void SetAcceleration(Vec3 g);
+  static void SetDeviceOrientation(DeviceOrientation o);
+  static void SetGyroAttitude(Quat q);
+  static void SetBattery(float level, BatteryStatus status);
+  static void SetScreenBrightness(float v);
+
+  // Applies everything injected since the last frame (called once per frame by the input phase).
+  static void BeginFrame();
+  static void Reset();
+};
+
+const char* OrientationName(DeviceOrientation o);
+bool ParseOrientation(const std::string& name, DeviceOrientation& out);
+bool ParseKeyName(const std::string& name, KeyCode& out);
+const char* KeyName(KeyCode key);
+
+}  // namespace zn
