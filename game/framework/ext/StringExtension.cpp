@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+// GCC 12 reports a false maybe-uninitialized inside <regex> under the sanitizers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 
 namespace {
@@ -48,21 +51,26 @@ bool ParseCount(std::string_view s, int& out) {
 }  // namespace
 
 std::optional<std::string> FormatArg::ToString(std::string_view spec) const {
-  const bool isInt = std::holds_alternative<int64_t>(value_) || std::holds_alternative<uint64_t>(value_);
-  const bool isReal = std::holds_alternative<double>(value_) || std::holds_alternative<float>(value_);
+  const bool isInt = kind_ == Kind::Signed || kind_ == Kind::Unsigned;
+  const bool isReal = kind_ == Kind::Double || kind_ == Kind::Float;
   auto asDouble = [&]() -> double {
-    if (auto* p = std::get_if<int64_t>(&value_)) return double(*p);
-    if (auto* p = std::get_if<uint64_t>(&value_)) return double(*p);
-    if (auto* p = std::get_if<double>(&value_)) return *p;
-    return double(std::get<float>(value_));
+    switch (kind_) {
+      case Kind::Signed: return double(i_);
+      case Kind::Unsigned: return double(u_);
+      case Kind::Float: return double(f_);
+      default: return d_;
+    }
   };
   auto plain = [&]() -> std::string {
-    if (auto* p = std::get_if<int64_t>(&value_)) return std::to_string(*p);
-    if (auto* p = std::get_if<uint64_t>(&value_)) return std::to_string(*p);
-    if (auto* p = std::get_if<double>(&value_)) return Shortest(*p);
-    if (auto* p = std::get_if<float>(&value_)) return Shortest(*p);
-    if (auto* p = std::get_if<bool>(&value_)) return *p ? "True" : "False";
-    return std::get<std::string>(value_);
+    switch (kind_) {
+      case Kind::Signed: return std::to_string(i_);
+      case Kind::Unsigned: return std::to_string(u_);
+      case Kind::Double: return Shortest(d_);
+      case Kind::Float: return Shortest(f_);
+      case Kind::Bool: return b_ ? "True" : "False";
+      case Kind::Text: break;
+    }
+    return s_;
   };
   if (spec.empty()) return plain();
   if (!isInt && !isReal) return plain();  // texts and booleans ignore number formats
@@ -227,6 +235,7 @@ bool StringExtension::Match(const std::string& self, const std::string& pattern)
     return false;
   }
 }
+#pragma GCC diagnostic pop
 
 std::string StringExtension::RemoveString(std::string self, const std::vector<std::string>& targets) {
   for (auto& t : targets) ReplaceAll(self, t, "");

@@ -6,35 +6,46 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
-// One argument of a composite format.
+// One argument of a composite format. (Plain members rather than a variant: GCC's sanitizer build
+// reports false uninitialised reads through a variant holding a string.)
 class FormatArg {
  public:
-  using Value = std::variant<int64_t, uint64_t, double, float, bool, std::string>;
-  FormatArg(bool v) : value_(v) {}
-  FormatArg(float v) : value_(v) {}
-  FormatArg(double v) : value_(v) {}
-  FormatArg(const char* v) : value_(std::string(v ? v : "")) {}
-  FormatArg(std::string v) : value_(std::move(v)) {}
-  FormatArg(std::string_view v) : value_(std::string(v)) {}
+  enum class Kind : uint8_t { Signed, Unsigned, Double, Float, Bool, Text };
+  FormatArg(bool v) : kind_(Kind::Bool), b_(v) {}
+  FormatArg(float v) : kind_(Kind::Float), f_(v) {}
+  FormatArg(double v) : kind_(Kind::Double), d_(v) {}
+  FormatArg(const char* v) : kind_(Kind::Text), s_(v ? v : "") {}
+  FormatArg(std::string v) : kind_(Kind::Text), s_(std::move(v)) {}
+  FormatArg(std::string_view v) : kind_(Kind::Text), s_(v) {}
   template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
   FormatArg(T v) {
-    if constexpr (std::is_signed_v<T>) value_ = int64_t(v);
-    else value_ = uint64_t(v);
+    if constexpr (std::is_signed_v<T>) {
+      kind_ = Kind::Signed;
+      i_ = int64_t(v);
+    } else {
+      kind_ = Kind::Unsigned;
+      u_ = uint64_t(v);
+    }
   }
   template <class T>
     requires std::is_enum_v<T>
   FormatArg(T v) : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}
 
-  const Value& value() const { return value_; }
+  Kind kind() const { return kind_; }
   // Text for one format item; nullopt when the format string is not understood.
   std::optional<std::string> ToString(std::string_view spec) const;
 
  private:
-  Value value_;
+  Kind kind_ = Kind::Text;
+  int64_t i_ = 0;
+  uint64_t u_ = 0;
+  double d_ = 0;
+  float f_ = 0;
+  bool b_ = false;
+  std::string s_;
 };
 
 using FormatArgs = std::vector<FormatArg>;
