@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -346,6 +347,7 @@ class PhysicsWorld {
     };
     std::vector<Pre> pre;
     pre.reserve(bodies_.size());
+    preVelocity_.clear();
     for (Rigidbody2D* rb : bodies_) {
       b2Body* b = rb->body_;
       Pre p{rb, b->GetPosition(), b->GetAngle(), b->GetLinearVelocity(), b->GetAngularVelocity()};
@@ -362,6 +364,7 @@ class PhysicsWorld {
       v = b->GetLinearVelocity();
       if (rb->freezePositionY && v.y != 0) b->SetLinearVelocity({v.x, 0});
       pre.push_back(p);
+      preVelocity_[b] = b->GetLinearVelocity();
     }
 
     world_->Step(dt, 8, 3);
@@ -437,7 +440,12 @@ class PhysicsWorld {
     Collider2D* b = f.b;
     b2Body* ba = f.fa->GetBody();
     b2Body* bb = f.fb->GetBody();
-    Vec2 va = V(ba->GetLinearVelocity()), vb = V(bb->GetLinearVelocity());
+    // Velocities as they were before the solver separated the pair.
+    auto before = [this](b2Body* b) {
+      auto it = preVelocity_.find(b);
+      return V(it != preVelocity_.end() ? it->second : b->GetLinearVelocity());
+    };
+    Vec2 va = before(ba), vb = before(bb);
     e.forA = {b, a, b->attachedRigidbody(), a->attachedRigidbody(), b->gameObject(), b->transform(), vb - va, {}};
     e.forB = {a, b, a->attachedRigidbody(), b->attachedRigidbody(), a->gameObject(), a->transform(), va - vb, {}};
     b2WorldManifold wm;
@@ -685,6 +693,7 @@ class PhysicsWorld {
     colliders_.clear();
     bodies_.clear();
     touching_.clear();
+    preVelocity_.clear();
     nextSeq_ = 1;
     steps_ = 0;
     // A fresh world: same inputs after a reset give the same simulation.
@@ -702,6 +711,7 @@ class PhysicsWorld {
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
   std::map<Key, Pair> touching_;
+  std::unordered_map<b2Body*, b2Vec2> preVelocity_;
   uint64_t nextSeq_ = 1;
   int64_t steps_ = 0;
 };
