@@ -142,7 +142,7 @@ void Jingle(Track& tr, double start, double amp, Lcg& rng) {
     prev = n;
     double env = std::min(1.0, t / 0.003) * std::exp(-t / 0.03);
     double ring = 0.25 * std::exp(-t / 0.05) * (std::sin(2 * kPi * j1 * t) + std::sin(2 * kPi * j2 * t));
-    tr.Add(i0 + i, amp * (env * hp * 0.5 + ring * std::min(1.0, t / 0.002)));
+    tr.Add(i0 + i, amp * (env * hp * 0.35 + ring * std::min(1.0, t / 0.002)));
   }
 }
 
