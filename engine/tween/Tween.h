@@ -248,3 +248,7 @@ Tween Tweens::To(G getter, S setter, T to, float duration, Object* owner) {
 }
 
 }  // namespace zn
+
+ZN_ENUM_NAMES(zn::LoopType, "Restart, Yoyo, Incremental")
+ZN_ENUM_NAMES(zn::RotateMode, "Shortest, Beyond360, LocalAxisAdd")
+ZN_ENUM_NAMES(zn::PathType, "Linear, CatmullRom")
