@@ -70,21 +70,28 @@ void EventSystem::CollectTargets(GameObject* go, const Mat4& parent, int sortCan
   Mat4 world = parent * tr->LocalMatrix();
   Graphic* graphic = nullptr;
   bool hasMask = false;
+  static const TypeInfo* const kGraphic = &Graphic::StaticType();
+  static const TypeInfo* const kCanvas = &Canvas::StaticType();
+  static const TypeInfo* const kGroup = &CanvasGroup::StaticType();
+  static const TypeInfo* const kMask = &RectMask2D::StaticType();
   for (auto& up : go->components()) {
     Component* c = up.get();
-    if (!c->enabled() || c->destroyPending()) continue;
-    const TypeInfo& t = c->Type();
-    if (t.IsA(Graphic::StaticType())) {
+    if (c == tr || !c->enabled() || c->destroyPending()) continue;
+    const TypeInfo* t = &c->Type();
+    for (; t; t = t->base)
+      if (t == kGraphic || t == kCanvas || t == kGroup || t == kMask) break;
+    if (!t) continue;
+    if (t == kGraphic) {
       if (!graphic) graphic = static_cast<Graphic*>(c);
-    } else if (t.IsA(Canvas::StaticType())) {
+    } else if (t == kCanvas) {
       auto* cv = static_cast<Canvas*>(c);
       if (sortCanvas == 0 || cv->overrideSorting) {
         canvases_.push_back({cv->sortingLayerValue(), cv->sortingOrder, cv->worldCamera()});
         sortCanvas = int(canvases_.size() - 1);
       }
-    } else if (t.IsA(CanvasGroup::StaticType())) {
+    } else if (t == kGroup) {
       if (!static_cast<CanvasGroup*>(c)->blocksRaycasts) return;  // nothing below takes hits
-    } else if (t.IsA(RectMask2D::StaticType())) {
+    } else {
       hasMask = true;
     }
   }
@@ -103,13 +110,23 @@ void EventSystem::CollectTargets(GameObject* go, const Mat4& parent, int sortCan
     mask = int(masks_.size() - 1);
   }
   int depth = depthCounter_++;
-  if (graphic && graphic->raycastTarget && sortCanvas != 0 && tr->isRect() && invertible)
-    targets_.push_back({go, graphic, inv, rect, sortCanvas, mask, depth});
+  if (graphic && graphic->raycastTarget && sortCanvas != 0 && tr->isRect() && invertible) {
+    Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+    const Vec3 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()}, {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}};
+    for (const Vec3& c : corners) {
+      Vec2 sp = cam->WorldToScreenPoint(world.MultiplyPoint(c));
+      mn = {std::min(mn.x, sp.x), std::min(mn.y, sp.y)};
+      mx = {std::max(mx.x, sp.x), std::max(mx.y, sp.y)};
+    }
+    Rect box{mn.x - 1, mn.y - 1, mx.x - mn.x + 2, mx.y - mn.y + 2};
+    targets_.push_back({go, graphic, inv, rect, box, sortCanvas, mask, depth});
+  }
   int n = go->childCount();
   for (int i = 0; i < n; ++i) CollectTargets(go->GetChild(i), world, sortCanvas, mask);
 }
 
 bool EventSystem::HitCandidate(const Candidate& c, Vec2 screen, std::vector<signed char>& cache, Vec3* world) const {
+  if (!c.screenBox.Contains(screen)) return false;
   Camera* cam = canvases_[c.sortCanvas].camera ? canvases_[c.sortCanvas].camera : Camera::main();
   Vec2 local;
   if (!cam->ScreenPointToLocalPoint(c.worldToLocal, screen, local) || !c.rect.Contains(local)) return false;

@@ -97,6 +97,7 @@ class EventSystem {
     Graphic* graphic = nullptr;
     Mat4 worldToLocal;
     Rect rect;
+    Rect screenBox;  // quick rejection before the exact projection
     int sortCanvas = 0;
     int mask = -1;
     int depth = 0;
