@@ -1,0 +1,5 @@
+#include "engine/ui/RectMask2D.h"
+
+namespace zn {
+ZN_REGISTER(RectMask2D)
+}  // namespace zn
