@@ -1,6 +1,6 @@
 // Web requests: GET and form POST on a worker thread, results delivered on the main thread.
 //   auto op = Http::Get("https://host/path", [](const HttpResponse& r) { ... });
-//   Routine: co_await WaitUntil([op] { return op->done(); });
+//   In a routine: while (!op->done()) co_await NextFrame();
 // Completions are delivered by Http::Poll, which the frame's input phase runs.
 #pragma once
 

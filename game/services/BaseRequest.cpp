@@ -104,7 +104,7 @@ zn::Routine BaseRequest::Send(std::string url, bool post, Forms fields, std::str
   request.form = std::move(fields);
   request.timeoutSeconds = timeoutSeconds;
   auto op = zn::Http::Send(std::move(request));
-  co_await zn::WaitUntil([op] { return op->done(); });
+  while (!op->done()) co_await zn::NextFrame();
   const zn::HttpResponse& r = op->response();
   DebugLine("[BaseRequest]:" + std::to_string(number) + ":finished:" + address + " responseCode:" +
             std::to_string(r.status) + " error:" + r.error + " text:" + r.body);

@@ -81,7 +81,7 @@ zn::Routine TimeUtil::Fetch(Fetched onFetched, Failed onFailed, bool force) {
   request.url = WEB_TIME_URL;
   request.timeoutSeconds = requestTimeoutSeconds;
   auto op = zn::Http::Send(std::move(request));
-  co_await zn::WaitUntil([op] { return op->done(); });
+  while (!op->done()) co_await zn::NextFrame();
   _isFectching = false;
   const zn::HttpResponse& r = op->response();
   if (!r.ok()) {
