@@ -1,5 +1,0 @@
-#include "engine/ui/RectMask2D.h"
-
-namespace zn {
-ZN_REGISTER(RectMask2D)
-}  // namespace zn
