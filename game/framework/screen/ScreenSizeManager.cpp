@@ -1,17 +1,16 @@
 #include "game/framework/screen/ScreenSizeManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
-#include "engine/core/Log.h"
+#include "game/framework/log/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
 #include "platform/native/DeviceInfo.h"
 
 ZN_REGISTER(ScreenFit)
 ZN_REGISTER(ScreenFitSpecific)
+ZN_DATA_ASSET(ScreenSetting)
 
 namespace {
 
@@ -50,25 +49,21 @@ ScreenSizeManager*& Slot() {
 
 }  // namespace
 
-ScreenSetting& ScreenSetting::instance() {
-  if (!_instance) {
-    _instance = new ScreenSetting();
-    std::ifstream in(std::string(ZN_SOURCE_DIR) + "/" + SETTING_FILE_PATH);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in || !_instance->Load(text.str()))
-      zn::Debug::LogWarning("[ScreenSetting] cannot read ", SETTING_FILE_PATH, "; using the built-in ideal size");
-  }
-  return *_instance;
+void ScreenSetting::Fields(zn::FieldVisitor& v) {
+  v("idealScreenSizeMin", idealScreenSizeMin);
+  v("idealScreenSizeMax", idealScreenSizeMax);
+  v("defaultMatch", defaultMatch);
 }
 
-bool ScreenSetting::Load(const std::string& jsonText) {
-  auto j = nlohmann::json::parse(jsonText, nullptr, false);
-  if (!j.is_object()) return false;
-  idealScreenSizeMin = j.value("idealScreenSizeMin", idealScreenSizeMin);
-  idealScreenSizeMax = j.value("idealScreenSizeMax", idealScreenSizeMax);
-  defaultMatch = j.value("defaultMatch", defaultMatch);
-  return true;
+ScreenSetting& ScreenSetting::instance() {
+  if (!_instance) {
+    _instance = zn::Resources::LoadData<ScreenSetting>(SETTING_NAME);
+    if (!_instance) {
+      Log::W("ScreenSetting", "the asset " + SETTING_NAME + " is missing; using the built-in ideal size");
+      _instance = std::make_shared<ScreenSetting>();
+    }
+  }
+  return *_instance;
 }
 
 ScreenSizeManager* ScreenSizeManager::instance() {
@@ -104,7 +99,7 @@ void ScreenSizeManager::Init(zn::Vec2 idealSize, float match) {
   float f = std::exp2(Lerp(std::log2(screen.x / _idealSize.x), std::log2(screen.y / _idealSize.y), match));
   _canvasSize = _canvasRealSize = screen / f;
   zn::Vec2 safe = zn::ScreenDeviceInfo::safeAreaSize();
-  zn::Debug::Log("[ScreenSizeManager] screensize: ", VecText(screen), ", safeArea: ", VecText(safe));
+  Log::I("ScreenSizeManager", "screensize: " + VecText(screen) + ", safeArea: " + VecText(safe));
   if (safe.x != screen.x || safe.y != screen.y) {
     _isSpecificScreen = true;
     _specificOffset = (screen - safe) / f;

@@ -1,18 +1,21 @@
 // Screen measurement against the ideal layout size, and the component that fits an element to it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
+#include "engine/resources/DataAsset.h"
 
 enum class FitType { ChangeScale = 0, ChangeSize = 1, WidthScale = 2, HeightScale = 3, WidthSize = 4, HeightSize = 5 };
 enum class StretchType { None = 0, Width = 1, Height = 2 };
 
-// The ideal screen and the default width/height weighting, loaded from the "ScreenSetting" resource.
-class ScreenSetting {
+// The ideal screen and the default width/height weighting, the data asset "ScreenSetting".
+class ScreenSetting : public zn::DataAsset {
  public:
+  void Fields(zn::FieldVisitor& v) override;
   float idealScreenSizeMin = 750;
   float idealScreenSizeMax = 1334;
   float defaultMatch = 0.5f;
@@ -20,13 +23,11 @@ class ScreenSetting {
   static inline const std::string SETTING_NAME = "ScreenSetting";
   static inline const std::string SETTING_FILE_PATH = SETTING_PATH + SETTING_NAME + ".json";
 
-  // Loaded on first use; a missing or damaged file keeps the defaults (with a warning).
+  // Loaded on first use; a missing asset gives the defaults (with a warning).
   static ScreenSetting& instance();
-  // Reads the values from JSON text; false when it is not a JSON object.
-  bool Load(const std::string& jsonText);
 
  private:
-  static inline ScreenSetting* _instance = nullptr;
+  static inline std::shared_ptr<ScreenSetting> _instance;
 };
 
 class ScreenSizeManager {

@@ -128,12 +128,9 @@ TEST_F(ScreenFitTest, MeasuresOnceAndReadsTheSetting) {
   zn::ScreenDeviceInfo::width = 1000;
   m->Init({10, 20}, 0);
   EXPECT_EQ(m->GetScreenSize(), Vec2(300, 500));
-  ScreenSetting s;
-  EXPECT_TRUE(s.Load(R"({"type":"ScreenSetting","idealScreenSizeMin":640,"idealScreenSizeMax":1136})"));
-  EXPECT_EQ(s.idealScreenSizeMin, 640);
-  EXPECT_EQ(s.defaultMatch, 0.5f);
-  EXPECT_FALSE(s.Load("[1,2]"));
-  EXPECT_EQ(ScreenSetting::instance().idealScreenSizeMax, 1334);  // the shipped resource
+  EXPECT_EQ(ScreenSetting::instance().idealScreenSizeMin, 750);  // the shipped asset
+  EXPECT_EQ(ScreenSetting::instance().idealScreenSizeMax, 1334);
+  EXPECT_EQ(ScreenSetting::instance().defaultMatch, 0.5f);
 }
 
 }  // namespace
