@@ -60,6 +60,11 @@ class Input {
   // Screen brightness 0..1 as the device (or the simulator) reports it.
   static float screenBrightness();
   static float mouseScrollDelta();
+  // For the event system: the finger that doubles as the mouse (-1 when none), whether a real mouse
+  // has reported at all, and its own position.
+  static int primaryTouchId();
+  static bool mousePresent();
+  static Vec2 rawMousePosition();
 
   // ---- feeding (platform layer, simulators, automation) ----
   // Pointer k goes down/moves/up at a screen position; id 0 is the mouse, touches use their finger id.
@@ -77,10 +82,20 @@ class Input {
   static void SetGyroAttitude(Quat q);
   static void SetBattery(float level, BatteryStatus status);
   static void SetScreenBrightness(float v);
+  // Whether a text field wants typed text (the platform layer opens the on-screen keyboard / IME).
+  static void SetTextInputActive(bool on);
+  static bool textInputActive();
 
   // Applies everything injected since the last frame (called once per frame by the input phase).
+  // A release injected in the same frame as its press (or a press right after a release of the same
+  // pointer or key) waits for the next frame, and so does everything queued after it: a tap injected
+  // at once still reads as down in one frame and up in a later one.
   static void BeginFrame();
+  // Events injected but not yet applied (the automation runner steps frames until this is false).
+  static bool HasPendingEvents();
   static void Reset();
+  // Adds BeginFrame to the frame's input phase and Reset to the world's reset (idempotent).
+  static void Install();
 };
 
 const char* OrientationName(DeviceOrientation o);

@@ -1,5 +1,8 @@
 // The main camera: orthographic, 7.5 world units wide, origin at the screen centre, y up.
 // Layout units: the screen is 750 wide and 750 * height / width high (100 layout units per world unit).
+// Screen pixels have their origin at the bottom-left of the drawable, y up. The game keeps the whole
+// window while it is 3:4 or narrower (phones); a wider window gets a centred 3:4 viewport with bars left
+// and right, and "the screen" (layout, world) is then that viewport.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -30,6 +33,9 @@ class Camera {
   bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screen, Vec3& world) const;
   bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen, Vec2& local) const;
   bool RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screen) const;
+  // The same projection with a precomputed world-to-local matrix (the event system's hit test).
+  bool ScreenPointToLocalPoint(const Mat4& worldToLocal, Vec2 screen, Vec2& local) const;
+  float pixelsPerWorldUnit() const { return viewport_.width / (2 * orthographicHalfWidth()); }
 
  private:
   int pixelWidth_ = 450, pixelHeight_ = 800;
