@@ -24,6 +24,8 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/Localization.h"
 #include "game/data/UserModel.h"
+#include "game/framework/log/Log.h"
+#include "engine/core/Log.h"
 #include "platform/crash/CrashReporter.h"
 #include "platform/social/SocialSdk.h"
 
@@ -94,6 +96,9 @@ class StartSceneTest : public ::testing::Test {
     Global::christmas = false;
     MyAppStart::SocialSdkInited = false;
     MyAppStart::logRetention = nullptr;
+    // MyAppStart sets both loggers' levels; later tests expect the defaults.
+    Log::logLevel = Log::LogLevel::Verbose;
+    zn::Debug::SetMinLevel(zn::LogLevel::Info);
   }
   void Write(const std::string& rel, const std::string& text) {
     fs::create_directories((root / rel).parent_path());
