@@ -58,6 +58,5 @@ class Text : public Graphic {
 
 }  // namespace zn
 
-ZN_ENUM_NAMES(zn::TextAnchor, "UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight")
 ZN_ENUM_NAMES(zn::HorizontalWrapMode, "Wrap, Overflow")
 ZN_ENUM_NAMES(zn::VerticalWrapMode, "Truncate, Overflow")
