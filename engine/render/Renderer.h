@@ -46,6 +46,7 @@ class Renderer {
 
   struct Stats {
     int graphics = 0, triangles = 0, drawCalls = 0;
+    int scaledCopies = 0;  // pre-scaled, pre-tinted textures kept for the software renderer
   };
   Stats lastStats() const { return stats_; }
 
