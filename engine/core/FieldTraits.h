@@ -61,7 +61,7 @@ template <class T>
 struct FieldTraits<Ref<T>, std::enable_if_t<!std::is_same_v<T, GameObject> && !std::is_same_v<T, Object>>> {
   static FieldRef Make(Ref<T>& v) {
     static const FieldType type{
-        .componentName = "Component",
+        .componentName = T::StaticType().name.c_str(),
         .findOn = [](GameObject* g) -> Component* { return FindComponentOn<T>(g); },
         .accepts = [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
         .setComponent = [](void* p, Component* c) { *static_cast<Ref<T>*>(p) = Ref<T>(dynamic_cast<T*>(c)); },

@@ -47,6 +47,7 @@ struct State {
   float batteryLevel = 1;
   BatteryStatus battery = BatteryStatus::Unknown;
   float brightness = 0.5f;
+  bool textInput = false;
 };
 
 State& S() {
@@ -262,6 +263,9 @@ void Input::BeginFrame() {
   if (gSensors.brightness) s.brightness = gSensors.bright;
   gSensors = {};
 }
+
+void Input::SetTextInputActive(bool on) { S().textInput = on; }
+bool Input::textInputActive() { return S().textInput; }
 
 bool Input::HasPendingEvents() { return !S().queue.empty(); }
 

@@ -82,6 +82,9 @@ class Input {
   static void SetGyroAttitude(Quat q);
   static void SetBattery(float level, BatteryStatus status);
   static void SetScreenBrightness(float v);
+  // Whether a text field wants typed text (the platform layer opens the on-screen keyboard / IME).
+  static void SetTextInputActive(bool on);
+  static bool textInputActive();
 
   // Applies everything injected since the last frame (called once per frame by the input phase).
   // A release injected in the same frame as its press (or a press right after a release of the same

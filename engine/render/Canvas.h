@@ -14,7 +14,10 @@ class Canvas : public Component {
   ZN_COMPONENT(Canvas, Component)
  public:
   void Fields(FieldVisitor& v) override;
-  uint8_t UpdateMask() const override { return 0; }
+  uint8_t UpdateMask() const override { return kLateUpdate; }
+  void Awake() override { FitToScreen(); }
+  void OnEnable() override { FitToScreen(); }
+  void LateUpdate() override { FitToScreen(); }
 
   // A root canvas fills the screen; a nested canvas only overrides sorting when asked to.
   bool isRootCanvas() const;
@@ -25,6 +28,21 @@ class Canvas : public Component {
   int sortingLayerValue() const;
   Camera* worldCamera() const;
   // Layout units per world unit is 100; the root canvas scale is 0.01.
+  // Sizes a root canvas to the camera's layout size at the world origin (nested canvases: no-op).
+  void FitToScreen();
+  // Fits every root canvas in the scene (after the screen size changed).
+  static void FitRootCanvases();
+
+  // Named sorting layers, drawn in the order they were added. Unknown names read as "Default".
+  static int SortingLayerValue(const std::string& name);
+  static void AddSortingLayer(const std::string& name);
+};
+
+// Clips its subtree to its own rectangle (axis-aligned on screen).
+class RectMask2D : public Component {
+  ZN_COMPONENT(RectMask2D, Component)
+ public:
+  uint8_t UpdateMask() const override { return 0; }
 };
 
 // Fades and gates a whole subtree.

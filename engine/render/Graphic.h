@@ -7,6 +7,8 @@
 namespace zn {
 
 class Canvas;
+class Mesh;
+struct MeshContext;
 
 class Graphic : public Component {
   ZN_COMPONENT(Graphic, Component)
@@ -21,6 +23,9 @@ class Graphic : public Component {
   bool raycastTarget = true;
   // The nearest canvas above (or on) this object.
   Canvas* canvas() const;
+
+  // Appends this graphic's triangles in local layout space (the renderer calls it every frame).
+  virtual void PopulateMesh(Mesh& mesh, const MeshContext& ctx);
 
  protected:
   Color color_ = Color::White();

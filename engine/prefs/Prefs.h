@@ -1,0 +1,37 @@
+// The preference store: int, float and string values by key, kept in one file in the data folder.
+// Writes are atomic (temporary file, flush, rename), so a crash never leaves a half-written file.
+// After Install() the store saves itself within a second of any change, and on pause and quit.
+#pragma once
+
+#include <string>
+
+namespace zn {
+
+class Prefs {
+ public:
+  // A value stored with another type reads as the default.
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = {});
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  // Writes the file now (when there are unsaved changes); false when it could not be written.
+  static bool Save();
+
+  // The data folder (--data-dir). Unsaved changes go to the old folder first; then the store reads
+  // the new one. Default: $XDG_DATA_HOME/zephyr-nook, else ~/.local/share/zephyr-nook.
+  static void SetDataDir(const std::string& dir);
+  static std::string dataDir();
+  static std::string DefaultDataDir();
+  static std::string filePath();
+  static bool dirty();
+
+  // Adds the autosave, pause and quit hooks to the world (once, however often it is called).
+  static void Install();
+};
+
+}  // namespace zn

@@ -1,0 +1,157 @@
+// Font files, faces per language and the colour emoji font. Paths are fixed with a fallback search,
+// so nothing depends on a font configuration service.
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <map>
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderInternal.h"
+
+namespace zn {
+
+namespace {
+
+std::string FindFont(const std::vector<std::string>& fixed, const std::vector<std::string>& names) {
+  std::error_code ec;
+  for (auto& p : fixed)
+    if (std::filesystem::exists(p, ec)) return p;
+  for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+    if (!std::filesystem::exists(root, ec)) continue;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec); !ec && it != std::filesystem::recursive_directory_iterator();
+         it.increment(ec)) {
+      std::string f = it->path().filename().string();
+      for (auto& n : names)
+        if (f == n) return it->path().string();
+    }
+  }
+  return {};
+}
+
+struct FontFiles {
+  std::string regular, bold, emoji, latin;
+  FontFiles() {
+    regular = FindFont({"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Regular.ttc"});
+    bold = FindFont({"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}, {"NotoSansCJK-Bold.ttc"});
+    emoji = FindFont({"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"}, {"NotoColorEmoji.ttf"});
+    if (regular.empty()) {
+      latin = FindFont({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}, {"DejaVuSans.ttf", "LiberationSans-Regular.ttf"});
+      Debug::LogError("Text: the CJK font was not found; ", latin.empty() ? "text will not be drawn" : "using " + latin);
+    }
+    if (emoji.empty()) Debug::LogWarning("Text: the colour emoji font was not found; emoji will not be drawn");
+  }
+};
+
+const FontFiles& Files() {
+  static FontFiles f;
+  return f;
+}
+
+// Face index in the CJK collection: 0 Japanese, 2 Simplified Chinese.
+long FaceIndexFor(const std::string& lang) { return lang == "ja" ? 0 : 2; }
+
+}  // namespace
+
+bool EnsureMediaLibraries() {
+  static bool ok = [] {
+    bool good = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+      Debug::LogError("Text: font library failed to start: ", TTF_GetError());
+      good = false;
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+      Debug::LogError("Sprite: PNG loader failed to start: ", IMG_GetError());
+      good = false;
+    }
+    return good;
+  }();
+  return ok;
+}
+
+TTF_Font* TextFace(const std::string& lang, int px) {
+  return TextFaceStyled(lang, px, false);
+}
+
+TTF_Font* TextFaceStyled(const std::string& lang, int px, bool bold) {
+  if (!EnsureMediaLibraries()) return nullptr;
+  px = std::clamp(px, 1, 1024);
+  const FontFiles& f = Files();
+  std::string path = f.regular.empty() ? f.latin : (bold && !f.bold.empty() ? f.bold : f.regular);
+  if (path.empty()) return nullptr;
+  long index = f.regular.empty() ? 0 : FaceIndexFor(lang);
+  static std::map<std::tuple<std::string, long, int>, TTF_Font*> cache;
+  auto key = std::make_tuple(path, index, px);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  TTF_Font* font = TTF_OpenFontIndex(path.c_str(), px, index);
+  if (!font) {
+    static bool logged = false;
+    if (!logged) Debug::LogError("Text: cannot open ", path, ": ", TTF_GetError());
+    logged = true;
+  } else {
+    TTF_SetFontKerning(font, 0);  // layout sums single advances; the raster must agree
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  }
+  cache[key] = font;
+  return font;
+}
+
+TTF_Font* EmojiFont() {
+  static TTF_Font* font = [] () -> TTF_Font* {
+    if (!EnsureMediaLibraries() || Files().emoji.empty()) return nullptr;
+    TTF_Font* f = TTF_OpenFont(Files().emoji.c_str(), kEmojiNativeSize);
+    if (!f) Debug::LogWarning("Text: cannot open the emoji font: ", TTF_GetError());
+    return f;
+  }();
+  return font;
+}
+
+SDL_Surface* EmojiSurface(const std::string& utf8) {
+  static std::unordered_map<std::string, SDL_Surface*> cache;
+  if (auto it = cache.find(utf8); it != cache.end()) return it->second;
+  SDL_Surface* s = nullptr;
+  if (TTF_Font* f = EmojiFont()) {
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (raw) {
+      s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(raw);
+    }
+  }
+  cache[utf8] = s;
+  return s;
+}
+
+std::string EncodeUtf8(const std::u32string& s) {
+  std::string out;
+  for (char32_t c : s) {
+    if (c < 0x80) out += char(c);
+    else if (c < 0x800) { out += char(0xC0 | (c >> 6)); out += char(0x80 | (c & 0x3F)); }
+    else if (c < 0x10000) { out += char(0xE0 | (c >> 12)); out += char(0x80 | ((c >> 6) & 0x3F)); out += char(0x80 | (c & 0x3F)); }
+    else { out += char(0xF0 | (c >> 18)); out += char(0x80 | ((c >> 12) & 0x3F)); out += char(0x80 | ((c >> 6) & 0x3F)); out += char(0x80 | (c & 0x3F)); }
+  }
+  return out;
+}
+
+std::u32string DecodeUtf8(const std::string& s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = s[i];
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) { out += U'\uFFFD'; ++i; continue; }
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    bool bad = false;
+    for (int k = 1; k < n; ++k) {
+      unsigned char d = s[i + k];
+      if ((d & 0xC0) != 0x80) { bad = true; break; }
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if (bad) { out += U'\uFFFD'; ++i; continue; }
+    out += cp;
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace zn

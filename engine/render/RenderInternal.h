@@ -1,0 +1,81 @@
+// Renderer internals shared by the render sources only (this header pulls in SDL; never include it
+// from a public header).
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace zn {
+
+// Pixels of a sprite: a native surface, and for resolution-free sprites (shapes, emoji) a generator
+// that rasterises them at a given scale. Textures are cached per renderer and scale step.
+struct Sprite::Pixels {
+  Pixels();
+  ~Pixels();
+  Pixels(const Pixels&) = delete;
+  Pixels& operator=(const Pixels&) = delete;
+
+  SDL_Surface* native = nullptr;
+  std::function<SDL_Surface*(float scale)> generate;  // empty: only the native surface exists
+
+  struct Tex {
+    SDL_Renderer* renderer;
+    int step;
+    SDL_Texture* texture;
+  };
+  std::vector<Tex> textures;
+
+  // A texture for drawing at `scale` screen pixels per sprite pixel.
+  SDL_Texture* Acquire(SDL_Renderer* r, float scale);
+  void ReleaseFor(SDL_Renderer* r);
+};
+
+// Frees every cached texture that belongs to r (before r is destroyed).
+void ReleaseAllTextures(SDL_Renderer* r);
+
+// Scale steps of a quarter octave, so a tweened size re-rasterises a few times, not every frame.
+int ScaleStep(float scale);
+float StepScale(int step);
+
+// ---- surfaces (ARGB8888, straight alpha) ----
+SDL_Surface* NewSurface(int w, int h);
+// Area-averaging resize (premultiplied), good for large reductions of bitmap emoji.
+SDL_Surface* ResizeSurface(SDL_Surface* src, int w, int h);
+// Blends src over dst at (x, y), multiplying src by tint.
+void BlendOnto(SDL_Surface* dst, SDL_Surface* src, int x, int y, Color tint);
+
+// ---- shapes ----
+struct ShapeSpec {
+  std::string name;
+  float param = 0;
+  bool hasParam = false;
+  Color from = Color::White(), to = Color::White().WithAlpha(0);
+  int width = 128, height = 128;  // native pixels
+  Vec4 border{};
+};
+bool ParseShapeId(const std::string& body, ShapeSpec& out, std::string& error);
+SDL_Surface* RasteriseShape(const ShapeSpec& spec, float scale);
+
+// ---- fonts ----
+// Initialises SDL_ttf and SDL_image once (no video needed).
+bool EnsureMediaLibraries();
+// Text face for a language code at a pixel size (cached); null when no font could be found.
+TTF_Font* TextFace(const std::string& lang, int pixelSize);
+TTF_Font* TextFaceStyled(const std::string& lang, int pixelSize, bool bold);
+// The colour emoji font at its native bitmap size (109), or null.
+TTF_Font* EmojiFont();
+constexpr int kEmojiNativeSize = 109;
+// An emoji cluster (UTF-8) rendered at native size; cached, owned by the cache.
+SDL_Surface* EmojiSurface(const std::string& utf8);
+
+std::string EncodeUtf8(const std::u32string& s);
+std::u32string DecodeUtf8(const std::string& s);
+
+}  // namespace zn

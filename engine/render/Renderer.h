@@ -1,0 +1,56 @@
+// Draws every active root canvas: canvases by (sorting layer, sorting order) — nested canvases with
+// override sorting take their own place — then hierarchy order inside a canvas. Graphics are projected
+// through their full 3-D matrices orthographically. The same picture can be made headless into a PNG.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+
+namespace zn {
+
+class Graphic;
+class Canvas;
+
+class Renderer {
+ public:
+  static Renderer& Get();
+
+  struct DrawItem {
+    Graphic* graphic;
+    Canvas* canvas;  // the canvas whose sorting the item follows
+    float alpha;     // canvas-group alpha above the graphic
+    bool clipped;
+    Rect clip;       // screen pixels, origin bottom-left, y up
+  };
+  // The draw list for the current camera, in drawing order.
+  std::vector<DrawItem> CollectDrawList() const;
+
+  // Clears and draws the scene into r (whose output is the camera's pixel size).
+  void Draw(SDL_Renderer* r);
+  // Forgets every texture made for r (call before destroying it).
+  static void ReleaseTextures(SDL_Renderer* r);
+
+  // Renders one picture with the software renderer into an offscreen surface; no display needed.
+  // The camera is set to w × h for the picture and restored afterwards.
+  bool RenderToPNG(const std::string& path, int w, int h);
+
+  Color clearColor = Color::FromRGBA8(250, 246, 238);
+  Color letterboxColor = Color::FromRGBA8(24, 24, 28);
+
+  struct Stats {
+    int graphics = 0, triangles = 0, drawCalls = 0;
+  };
+  Stats lastStats() const { return stats_; }
+
+ private:
+  Stats stats_;
+};
+
+// The lead's screenshot entry point: Renderer::Get().RenderToPNG.
+bool RenderToPNG(const std::string& path, int w, int h);
+
+}  // namespace zn

@@ -1,0 +1,164 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderInternal.h"
+
+namespace zn {
+
+namespace {
+
+std::unordered_set<Sprite::Pixels*>& LivePixels() {
+  static auto* s = new std::unordered_set<Sprite::Pixels*>();
+  return *s;
+}
+
+std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
+  static auto* c = new std::unordered_map<std::string, std::shared_ptr<Sprite>>();
+  return *c;
+}
+
+std::string& Root() {
+  static std::string r = std::string(ZN_SOURCE_DIR) + "/resources";
+  return r;
+}
+
+std::shared_ptr<Sprite> MakeShape(const std::string& id, const std::string& body) {
+  ShapeSpec spec;
+  std::string error;
+  if (!ParseShapeId(body, spec, error)) {
+    Debug::LogError("Sprite \"", id, "\": ", error);
+    return nullptr;
+  }
+  auto px = std::make_shared<Sprite::Pixels>();
+  px->native = RasteriseShape(spec, 1);
+  bool gradient = spec.name.rfind("gradient", 0) == 0 || spec.name == "rect";
+  if (!gradient) px->generate = [spec](float scale) { return RasteriseShape(spec, scale); };
+  return std::make_shared<Sprite>(id, spec.width, spec.height, 1.0f, spec.border, px);
+}
+
+std::shared_ptr<Sprite> MakeEmoji(const std::string& id, const std::string& text) {
+  SDL_Surface* s = text.empty() ? nullptr : EmojiSurface(text);
+  if (!s) {
+    Debug::LogError("Sprite \"", id, "\": no colour emoji for it");
+    return nullptr;
+  }
+  auto px = std::make_shared<Sprite::Pixels>();
+  px->native = SDL_DuplicateSurface(s);
+  int w = s->w, h = s->h;
+  SDL_Surface* src = px->native;
+  // Bitmap emoji: shrink with area averaging; enlarging beyond the bitmap gains nothing.
+  px->generate = [src, w, h](float scale) {
+    scale = std::min(scale, 1.0f);
+    return ResizeSurface(src, std::max(1, int(std::lround(w * scale))), std::max(1, int(std::lround(h * scale))));
+  };
+  return std::make_shared<Sprite>(id, w, h, 1.0f, Vec4{}, px);
+}
+
+std::shared_ptr<Sprite> MakePng(const std::string& id) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<fs::path> candidates;
+  fs::path p(id);
+  if (p.is_absolute()) candidates.push_back(p);
+  else {
+    candidates.push_back(fs::path(Root()) / p);
+    if (p.extension() != ".png") candidates.push_back(fs::path(Root()) / (id + ".png"));
+  }
+  for (auto& c : candidates) {
+    if (!fs::is_regular_file(c, ec)) continue;
+    SDL_Surface* raw = IMG_Load(c.string().c_str());
+    if (!raw) {
+      Debug::LogError("Sprite \"", id, "\": ", IMG_GetError());
+      return nullptr;
+    }
+    auto px = std::make_shared<Sprite::Pixels>();
+    px->native = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!px->native) return nullptr;
+    SDL_SetSurfaceBlendMode(px->native, SDL_BLENDMODE_BLEND);
+    return std::make_shared<Sprite>(id, px->native->w, px->native->h, 1.0f, Vec4{}, px);
+  }
+  Debug::LogError("Sprite \"", id, "\": no such picture under ", Root());
+  return nullptr;
+}
+
+}  // namespace
+
+Sprite::Pixels::Pixels() { LivePixels().insert(this); }
+
+Sprite::Pixels::~Pixels() {
+  LivePixels().erase(this);
+  for (auto& t : textures) SDL_DestroyTexture(t.texture);
+  if (native) SDL_FreeSurface(native);
+}
+
+SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale) {
+  int step = generate ? ScaleStep(scale) : 0;
+  for (auto& t : textures)
+    if (t.renderer == r && t.step == step) return t.texture;
+  SDL_Surface* s = generate ? generate(StepScale(step)) : native;
+  if (!s) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
+  if (s != native) SDL_FreeSurface(s);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  // Keep a few sizes per renderer; drop the oldest beyond that.
+  int count = 0;
+  for (auto& t : textures) count += t.renderer == r;
+  if (count >= 4) {
+    auto it = std::find_if(textures.begin(), textures.end(), [r](const Tex& t) { return t.renderer == r; });
+    SDL_DestroyTexture(it->texture);
+    textures.erase(it);
+  }
+  textures.push_back({r, step, tex});
+  return tex;
+}
+
+void Sprite::Pixels::ReleaseFor(SDL_Renderer* r) {
+  for (auto it = textures.begin(); it != textures.end();) {
+    if (it->renderer == r) {
+      SDL_DestroyTexture(it->texture);
+      it = textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void ReleaseAllTextures(SDL_Renderer* r) {
+  for (auto* p : LivePixels()) p->ReleaseFor(r);
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& id) {
+  if (id.empty()) return nullptr;
+  auto& cache = Cache();
+  if (auto it = cache.find(id); it != cache.end()) return it->second;
+  EnsureMediaLibraries();
+  std::shared_ptr<Sprite> s;
+  if (id.rfind("shape:", 0) == 0) s = MakeShape(id, id.substr(6));
+  else if (id.rfind("emoji:", 0) == 0) s = MakeEmoji(id, id.substr(6));
+  else s = MakePng(id);
+  if (s) cache[id] = s;
+  return s;
+}
+
+void Sprite::SetResourceRoot(const std::string& dir) { Root() = dir; }
+const std::string& Sprite::resourceRoot() { return Root(); }
+
+void Sprite::TrimCache() {
+  auto& cache = Cache();
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (it->second.use_count() == 1) it = cache.erase(it);
+    else ++it;
+  }
+}
+
+}  // namespace zn

@@ -1,0 +1,308 @@
+#include "engine/render/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderInternal.h"
+
+namespace zn {
+
+ZN_REGISTER(Text)
+
+namespace {
+
+std::string gLanguage = "en";
+int gLanguageGeneration = 0;
+constexpr int kRefSize = 64;
+
+// Metrics of the real faces, measured once at a reference size and scaled linearly.
+class FontMetrics final : public TextMetrics {
+ public:
+  FontMetrics(std::string lang, bool bold) : lang_(std::move(lang)), bold_(bold) {
+    face_ = TextFaceStyled(lang_, kRefSize, bold_);
+    if (face_) {
+      lineSkip_ = float(TTF_FontLineSkip(face_)) / kRefSize;
+      ascent_ = float(TTF_FontAscent(face_)) / kRefSize;
+    }
+  }
+  bool IsEmoji(const std::u32string& c) const override {
+    char32_t cp = c[0];
+    TTF_Font* emoji = EmojiFont();
+    if (!emoji || !TTF_GlyphIsProvided32(emoji, cp)) return false;
+    bool presentation = c.find(U'\uFE0F') != std::u32string::npos || c.find(U'\u200D') != std::u32string::npos;
+    return presentation || cp >= 0x1F000 || !face_ || !TTF_GlyphIsProvided32(face_, cp);
+  }
+  float Advance(const std::u32string& c, float size) const override {
+    auto it = advances_.find(c);
+    if (it == advances_.end()) it = advances_.emplace(c, Measure(c)).first;
+    return it->second * size;
+  }
+  float LineHeight(float size) const override { return lineSkip_ * size; }
+  float Ascent(float size) const override { return ascent_ * size; }
+
+ private:
+  float Measure(const std::u32string& c) const {
+    if (IsEmoji(c)) {
+      SDL_Surface* s = EmojiSurface(EncodeUtf8(c));
+      return s ? float(s->w) / kEmojiNativeSize : 1.0f;
+    }
+    if (!face_) return 0.5f;
+    int adv = 0;
+    if (TTF_GlyphMetrics32(face_, c[0], nullptr, nullptr, nullptr, nullptr, &adv) != 0) return 0.5f;
+    return float(adv) / kRefSize;
+  }
+  std::string lang_;
+  bool bold_;
+  TTF_Font* face_ = nullptr;
+  float lineSkip_ = 1.45f, ascent_ = 1.16f;
+  mutable std::unordered_map<std::u32string, float> advances_;
+};
+
+const FontMetrics& MetricsFor(const std::string& lang, bool bold) {
+  static std::map<std::pair<std::string, bool>, std::unique_ptr<FontMetrics>> all;
+  auto& m = all[{lang, bold}];
+  if (!m) m = std::make_unique<FontMetrics>(lang, bold);
+  return *m;
+}
+
+// Rendered glyph clusters, white on transparent, per face and pixel size.
+SDL_Surface* GlyphSurface(TTF_Font* face, const std::u32string& cluster) {
+  static std::map<std::pair<TTF_Font*, std::u32string>, SDL_Surface*> cache;
+  auto key = std::make_pair(face, cluster);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() > 8000) {
+    for (auto& [k, s] : cache) SDL_FreeSurface(s);
+    cache.clear();
+  }
+  SDL_Surface* s = nullptr;
+  if (SDL_Surface* raw = TTF_RenderUTF8_Blended(face, EncodeUtf8(cluster).c_str(), SDL_Color{255, 255, 255, 255})) {
+    s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+  }
+  cache[key] = s;
+  return s;
+}
+
+SDL_Surface* ScaledEmoji(const std::u32string& cluster, int pixelSize) {
+  static std::map<std::pair<std::u32string, int>, SDL_Surface*> cache;
+  auto key = std::make_pair(cluster, pixelSize);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  SDL_Surface* src = EmojiSurface(EncodeUtf8(cluster));
+  SDL_Surface* s = nullptr;
+  if (src) {
+    float f = float(pixelSize) / kEmojiNativeSize;
+    s = ResizeSurface(src, std::max(1, int(std::lround(src->w * f))), std::max(1, int(std::lround(src->h * f))));
+  }
+  cache[key] = s;
+  return s;
+}
+
+}  // namespace
+
+struct Text::Cache {
+  // Layout key.
+  std::string text;
+  TextSettings settings;
+  Vec2 rect{-1, -1};
+  int generation = -1;
+  bool bold = false;
+  bool valid = false;
+  TextLayoutResult layout;
+  int layoutVersion = 0;
+  // Preferred sizes.
+  std::string prefText;
+  int prefGeneration = -1, prefSize = -1;
+  bool prefBold = false, prefRich = true;
+  float prefWidth = 0;
+  float prefHeightWidth = -1, prefHeight = 0, prefSpacing = 1;
+  HorizontalWrapMode prefWrap = HorizontalWrapMode::Wrap;
+  // Raster: layers of untinted glyphs (take the label colour) and fixed-colour glyphs (tags, emoji).
+  int rasterVersion = -1, rasterStep = 0;
+  std::shared_ptr<Sprite::Pixels> plain, fixed;
+  Rect bounds;  // layout units from the rectangle's top-left, y down
+  float pxW = 0, pxH = 0;
+};
+
+Text::Text() : cache_(std::make_unique<Cache>()) {}
+Text::~Text() = default;
+
+void Text::Fields(FieldVisitor& v) {
+  Graphic::Fields(v);
+  v("text", text_);
+  v("fontSize", fontSize);
+  v("alignment", alignment);
+  v("lineSpacing", lineSpacing);
+  v("horizontalOverflow", horizontalOverflow);
+  v("verticalOverflow", verticalOverflow);
+  v("bestFit", bestFit);
+  v("bestFitMinSize", bestFitMinSize);
+  v("bestFitMaxSize", bestFitMaxSize);
+  v("richText", richText);
+  v("bold", bold);
+}
+
+void Text::SetLanguage(const std::string& code) {
+  if (code == gLanguage) return;
+  gLanguage = code;
+  ++gLanguageGeneration;
+}
+
+const std::string& Text::language() { return gLanguage; }
+
+const TextMetrics& Text::CurrentMetrics(bool bold) { return MetricsFor(gLanguage, bold); }
+
+const TextLayoutResult& Text::layout() {
+  Cache& c = *cache_;
+  TextSettings s;
+  s.fontSize = float(fontSize);
+  s.lineSpacing = lineSpacing;
+  s.alignment = alignment;
+  s.horizontalOverflow = horizontalOverflow;
+  s.verticalOverflow = verticalOverflow;
+  s.bestFit = bestFit;
+  s.minSize = bestFitMinSize;
+  s.maxSize = bestFitMaxSize;
+  s.richText = richText;
+  Vec2 rect = rectTransform() ? rectTransform()->size() : Vec2{0, 0};
+  bool same = c.valid && c.text == text_ && c.generation == gLanguageGeneration && c.bold == bold &&
+              c.rect.x == rect.x && c.rect.y == rect.y && c.settings.fontSize == s.fontSize &&
+              c.settings.lineSpacing == s.lineSpacing && c.settings.alignment == s.alignment &&
+              c.settings.horizontalOverflow == s.horizontalOverflow && c.settings.verticalOverflow == s.verticalOverflow &&
+              c.settings.bestFit == s.bestFit && c.settings.minSize == s.minSize && c.settings.maxSize == s.maxSize &&
+              c.settings.richText == s.richText;
+  if (same) return c.layout;
+  c.layout = LayoutText(text_, s, rect, CurrentMetrics(bold));
+  c.text = text_;
+  c.settings = s;
+  c.rect = rect;
+  c.generation = gLanguageGeneration;
+  c.bold = bold;
+  c.valid = true;
+  ++c.layoutVersion;
+  ++layoutCount_;
+  return c.layout;
+}
+
+float Text::preferredWidth() {
+  Cache& c = *cache_;
+  if (c.prefText != text_ || c.prefGeneration != gLanguageGeneration || c.prefSize != fontSize || c.prefBold != bold ||
+      c.prefRich != richText) {
+    TextSettings s;
+    s.fontSize = float(fontSize);
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    s.richText = richText;
+    c.prefWidth = LayoutText(text_, s, {1e9f, 1e9f}, CurrentMetrics(bold)).width;
+    c.prefText = text_;
+    c.prefGeneration = gLanguageGeneration;
+    c.prefSize = fontSize;
+    c.prefBold = bold;
+    c.prefRich = richText;
+    c.prefHeightWidth = -1;
+  }
+  return c.prefWidth;
+}
+
+float Text::preferredHeight() {
+  preferredWidth();  // refreshes the key
+  Cache& c = *cache_;
+  float w = rectTransform() ? rectTransform()->size().x : 0;
+  if (c.prefHeightWidth != w || c.prefSpacing != lineSpacing || c.prefWrap != horizontalOverflow) {
+    TextSettings s;
+    s.fontSize = float(fontSize);
+    s.lineSpacing = lineSpacing;
+    s.horizontalOverflow = horizontalOverflow;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    s.richText = richText;
+    c.prefHeight = LayoutText(text_, s, {w, 1e9f}, CurrentMetrics(bold)).height;
+    c.prefHeightWidth = w;
+    c.prefSpacing = lineSpacing;
+    c.prefWrap = horizontalOverflow;
+  }
+  return c.prefHeight;
+}
+
+void Text::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
+  RectTransform* rt = rectTransform();
+  if (!rt || text_.empty()) return;
+  const TextLayoutResult& L = layout();
+  Cache& c = *cache_;
+  // Sixteenth-octave steps: a tweened scale re-rasterises now and then, not every frame.
+  int step = std::clamp(int(std::ceil(std::log2(std::max(ctx.pixelsPerUnit, 1e-3f)) * 16 - 1e-3f)), -96, 64);
+  if (c.rasterVersion != c.layoutVersion || c.rasterStep != step) {
+    c.rasterVersion = c.layoutVersion;
+    c.rasterStep = step;
+    c.plain.reset();
+    c.fixed.reset();
+    float k = std::exp2(step / 16.0f);
+    int pixelSize = std::max(1, int(std::lround(L.fontSize * k)));
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (auto& g : L.glyphs) {
+      if (g.space) continue;
+      x0 = std::min(x0, g.x);
+      x1 = std::max(x1, g.x + g.advance);
+      y0 = std::min(y0, g.baseline - L.ascent);
+      y1 = std::max(y1, g.baseline - L.ascent + L.lineHeight);
+    }
+    if (x1 <= x0) return;
+    // A little margin for glyphs that overhang their advance (italic-like shapes, accents).
+    float margin = L.fontSize * 0.15f;
+    x0 -= margin; x1 += margin;
+    int pw = std::min(4096, int(std::ceil((x1 - x0) * k))), ph = std::min(4096, int(std::ceil((y1 - y0) * k)));
+    c.bounds = {x0, y0, x1 - x0, y1 - y0};
+    c.pxW = float(pw) / k;
+    c.pxH = float(ph) / k;
+    SDL_Surface* plain = nullptr;
+    SDL_Surface* fixed = nullptr;
+    TTF_Font* face = TextFaceStyled(gLanguage, pixelSize, bold);
+    TTF_Font* emojiFont = EmojiFont();
+    float emojiAscent = emojiFont ? float(TTF_FontAscent(emojiFont)) * pixelSize / kEmojiNativeSize : 0;
+    for (auto& g : L.glyphs) {
+      if (g.space || (g.tagged && g.color.a <= 0)) continue;
+      int gx = int(std::lround((g.x - x0) * k));
+      float basePx = (g.baseline - y0) * k;
+      SDL_Surface* src;
+      int gy;
+      if (g.emoji) {
+        src = ScaledEmoji(g.cluster, pixelSize);
+        gy = int(std::lround(basePx - emojiAscent));
+      } else {
+        src = face ? GlyphSurface(face, g.cluster) : nullptr;
+        gy = face ? int(std::lround(basePx)) - TTF_FontAscent(face) : 0;
+      }
+      if (!src) continue;
+      bool isFixed = g.tagged || g.emoji;
+      SDL_Surface*& layer = isFixed ? fixed : plain;
+      if (!layer) layer = NewSurface(pw, ph);
+      Color tint = !g.tagged ? Color::White() : g.emoji ? Color::White().WithAlpha(g.color.a) : g.color;
+      BlendOnto(layer, src, gx, gy, tint);
+    }
+    if (plain) { c.plain = std::make_shared<Sprite::Pixels>(); c.plain->native = plain; }
+    if (fixed) { c.fixed = std::make_shared<Sprite::Pixels>(); c.fixed->native = fixed; }
+  }
+  if (!c.plain && !c.fixed) return;
+  Rect r = rt->rect();
+  Vec2 p0{r.x + c.bounds.x, r.yMax() - (c.bounds.y + c.pxH)};
+  Vec2 p1{r.x + c.bounds.x + c.pxW, r.yMax() - c.bounds.y};
+  if (c.plain) {
+    Color col = color_;
+    col.a *= ctx.alpha;
+    if (col.a > 0) {
+      mesh.SetTexture(c.plain.get(), 1);
+      mesh.AddQuad(p0, p1, {0, 1}, {1, 0}, col);
+    }
+  }
+  if (c.fixed) {
+    Color col = Color::White().WithAlpha(color_.a * ctx.alpha);
+    if (col.a > 0) {
+      mesh.SetTexture(c.fixed.get(), 1);
+      mesh.AddQuad(p0, p1, {0, 1}, {1, 0}, col);
+    }
+  }
+}
+
+}  // namespace zn

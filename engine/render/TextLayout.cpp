@@ -1,0 +1,275 @@
+#include "engine/render/TextLayout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace zn {
+
+namespace {
+
+bool DecodeOne(std::string_view s, size_t& i, char32_t& out) {
+  unsigned char c = s[i];
+  int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) { out = U'\uFFFD'; ++i; return false; }
+  char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; k < n; ++k) {
+    unsigned char d = s[i + k];
+    if ((d & 0xC0) != 0x80) { out = U'\uFFFD'; ++i; return false; }
+    cp = (cp << 6) | (d & 0x3F);
+  }
+  out = cp;
+  i += n;
+  return true;
+}
+
+bool ParseColorValue(std::string_view v, Color& out) {
+  if (!v.empty() && v.front() == '"' && v.back() == '"' && v.size() >= 2) v = v.substr(1, v.size() - 2);
+  if (!v.empty() && v[0] == '#') {
+    std::string h(v.substr(1));
+    if (h.size() != 6 && h.size() != 8) return false;
+    for (char c : h)
+      if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    unsigned long x = std::strtoul(h.c_str(), nullptr, 16);
+    if (h.size() == 6) x = (x << 8) | 0xff;
+    out = Color::FromRGBA8(uint8_t(x >> 24), uint8_t(x >> 16), uint8_t(x >> 8), uint8_t(x));
+    return true;
+  }
+  static const std::pair<const char*, Color> kNames[] = {
+      {"white", Color::White()}, {"black", Color::Black()}, {"red", Color::Red()}, {"green", {0, 0.5f, 0, 1}},
+      {"blue", {0, 0, 1, 1}}, {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"grey", Color::Grey()},
+      {"clear", Color::Clear()}};
+  for (auto& [n, c] : kNames)
+    if (v == n) { out = c; return true; }
+  return false;
+}
+
+bool IsModifier(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+         (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) || c == 0x200D;
+}
+bool IsRegional(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+struct Cluster {
+  std::u32string cps;
+  Color color;
+  bool tagged = false;
+  bool newline = false;
+};
+
+std::vector<Cluster> MakeClusters(const std::vector<RichChar>& chars) {
+  std::vector<Cluster> out;
+  bool joinNext = false;
+  for (size_t i = 0; i < chars.size(); ++i) {
+    const RichChar& rc = chars[i];
+    if (rc.cp == '\n') {
+      out.push_back({U"\n", rc.color, rc.tagged, true});
+      joinNext = false;
+      continue;
+    }
+    if (rc.cp == '\r') continue;
+    bool attach = !out.empty() && !out.back().newline &&
+                  (joinNext || IsModifier(rc.cp) ||
+                   (IsRegional(rc.cp) && out.back().cps.size() == 1 && IsRegional(out.back().cps[0])));
+    if (attach) out.back().cps += rc.cp;
+    else out.push_back({std::u32string(1, rc.cp), rc.color, rc.tagged, false});
+    joinNext = rc.cp == 0x200D;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<RichChar> ParseRichText(std::string_view s, bool richText) {
+  std::vector<RichChar> out;
+  std::vector<Color> stack;
+  size_t i = 0;
+  while (i < s.size()) {
+    if (richText && s[i] == '<') {
+      size_t close = s.find('>', i);
+      if (close != std::string_view::npos) {
+        std::string_view tag = s.substr(i + 1, close - i - 1);
+        Color c;
+        if (tag.substr(0, 6) == "color=" && ParseColorValue(tag.substr(6), c)) {
+          stack.push_back(c);
+          i = close + 1;
+          continue;
+        }
+        if (tag == "/color" && !stack.empty()) {
+          stack.pop_back();
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    char32_t cp;
+    DecodeOne(s, i, cp);
+    out.push_back({cp, stack.empty() ? Color::White() : stack.back(), !stack.empty()});
+  }
+  return out;
+}
+
+bool IsCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+bool IsNoLineStart(char32_t c) {
+  static const std::u32string kSet =
+      U")]}!?,.:;%\u2019\u201D\u2026\u2025\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\uFF09\uFF3D\uFF5D\uFF05"
+      U"\u300D\u300F\u3011\u3015\u3009\u300B\u3017\u3019\u301B\u30FB\u30FC\u30A0\u30FD\u30FE\u309D\u309E\u3005\u303B"
+      U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+      U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u301C\uFF5E";
+  return kSet.find(c) != std::u32string::npos || (c >= 0x31F0 && c <= 0x31FF);
+}
+
+bool IsNoLineEnd(char32_t c) {
+  static const std::u32string kSet =
+      U"([{\u2018\u201C\u300C\u300E\u3010\u3014\u3008\u300A\u3016\u3018\u301A\uFF08\uFF3B\uFF5B\uFFE5\uFF04$\u00A3\u00A5";
+  return kSet.find(c) != std::u32string::npos;
+}
+
+namespace {
+
+struct Measured {
+  std::vector<Cluster> clusters;
+  std::vector<float> adv;
+  std::vector<bool> emoji, space, breakAfter;
+};
+
+void Measure(Measured& d, float size, const TextMetrics& m) {
+  size_t n = d.clusters.size();
+  d.adv.assign(n, 0);
+  d.emoji.assign(n, false);
+  d.space.assign(n, false);
+  d.breakAfter.assign(n, false);
+  for (size_t i = 0; i < n; ++i) {
+    auto& c = d.clusters[i];
+    if (c.newline) continue;
+    d.emoji[i] = m.IsEmoji(c.cps);
+    d.space[i] = IsSpace(c.cps[0]);
+    d.adv[i] = m.Advance(c.cps, size);
+  }
+  for (size_t i = 0; i + 1 < n; ++i) {
+    auto& a = d.clusters[i];
+    auto& b = d.clusters[i + 1];
+    if (a.newline || b.newline) continue;
+    char32_t last = a.cps[0], next = b.cps[0];
+    bool ok;
+    if (d.space[i]) ok = true;
+    else if (d.space[i + 1]) ok = false;
+    else if (IsNoLineStart(next) || IsNoLineEnd(last)) ok = false;
+    else if (IsCjk(last) || IsCjk(next) || d.emoji[i] || d.emoji[i + 1]) ok = true;
+    else ok = (last == '-' || last == 0x2014 || last == '/') && !(i > 0 && d.space[i - 1]);
+    d.breakAfter[i] = ok;
+  }
+}
+
+TextLayoutResult LayoutAt(const Measured& d, float size, const TextSettings& s, Vec2 rect, const TextMetrics& m) {
+  TextLayoutResult r;
+  r.fontSize = size;
+  r.lineHeight = m.LineHeight(size);
+  r.ascent = m.Ascent(size);
+  const float W = rect.x, eps = 1e-3f;
+  const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
+  const size_t n = d.clusters.size();
+  std::vector<std::pair<size_t, size_t>> lines;
+  if (n > 0) {
+    size_t para = 0;
+    while (para <= n) {
+      size_t paraEnd = para;
+      while (paraEnd < n && !d.clusters[paraEnd].newline) ++paraEnd;
+      size_t lineStart = para, i = para;
+      float x = 0;
+      long lastBreak = -1;
+      while (i < paraEnd) {
+        float adv = d.adv[i];
+        if (wrap && !d.space[i] && i > lineStart && x + adv > W + eps) {
+          size_t end = lastBreak >= long(lineStart) ? size_t(lastBreak) + 1 : i;
+          lines.push_back({lineStart, end});
+          lineStart = end;
+          x = 0;
+          lastBreak = -1;
+          for (size_t k = lineStart; k < i; ++k) {
+            x += d.adv[k];
+            if (d.breakAfter[k]) lastBreak = long(k);
+          }
+          continue;
+        }
+        x += adv;
+        if (d.breakAfter[i]) lastBreak = long(i);
+        ++i;
+      }
+      lines.push_back({lineStart, paraEnd});
+      if (paraEnd >= n) break;
+      para = paraEnd + 1;
+    }
+  }
+  const float step = r.lineHeight * s.lineSpacing;
+  auto blockHeight = [&](size_t count) { return count ? (count - 1) * step + r.lineHeight : 0.f; };
+  for (auto [a, b] : lines) {
+    size_t e = b;
+    while (e > a && d.space[e - 1]) --e;
+    float w = 0;
+    for (size_t k = a; k < e; ++k) w += d.adv[k];
+    r.lineWidths.push_back(w);
+    r.width = std::max(r.width, w);
+  }
+  r.height = blockHeight(lines.size());
+  size_t visible = lines.size();
+  const float tol = r.lineHeight * 0.01f;
+  if (s.verticalOverflow == VerticalWrapMode::Truncate)
+    while (visible > 0 && blockHeight(visible) > rect.y + tol) --visible;
+  r.visibleLines = int(visible);
+  r.fits = r.height <= rect.y + tol && r.width <= W + eps;
+
+  const int col = int(s.alignment) % 3, row = int(s.alignment) / 3;
+  float blockH = blockHeight(visible);
+  float top = row == 0 ? 0 : row == 1 ? (rect.y - blockH) / 2 : rect.y - blockH;
+  for (size_t li = 0; li < visible; ++li) {
+    auto [a, b] = lines[li];
+    float lw = r.lineWidths[li];
+    float x = col == 0 ? 0 : col == 1 ? (W - lw) / 2 : W - lw;
+    float base = top + r.ascent + li * step;
+    for (size_t k = a; k < b; ++k) {
+      const Cluster& c = d.clusters[k];
+      if (c.newline) continue;
+      LaidGlyph g;
+      g.cluster = c.cps;
+      g.color = c.color;
+      g.tagged = c.tagged;
+      g.emoji = d.emoji[k];
+      g.space = d.space[k];
+      g.x = x;
+      g.baseline = base;
+      g.advance = d.adv[k];
+      g.line = int(li);
+      x += d.adv[k];
+      r.glyphs.push_back(std::move(g));
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+TextLayoutResult LayoutText(std::string_view text, const TextSettings& s, Vec2 rect, const TextMetrics& m) {
+  Measured d;
+  d.clusters = MakeClusters(ParseRichText(text, s.richText));
+  if (!s.bestFit || s.maxSize < s.minSize) {
+    Measure(d, s.fontSize, m);
+    return LayoutAt(d, s.fontSize, s, rect, m);
+  }
+  int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize), best = lo;
+  while (lo <= hi) {
+    int mid = (lo + hi) / 2;
+    Measure(d, float(mid), m);
+    if (LayoutAt(d, float(mid), s, rect, m).fits) { best = mid; lo = mid + 1; }
+    else hi = mid - 1;
+  }
+  Measure(d, float(best), m);
+  return LayoutAt(d, float(best), s, rect, m);
+}
+
+}  // namespace zn

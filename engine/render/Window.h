@@ -1,0 +1,41 @@
+// The desktop window: portrait (450 × 800 by default), resizable, high-DPI aware. It owns the
+// accelerated renderer and keeps the camera's screen size equal to the drawable pixel size.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace zn {
+
+class Window {
+ public:
+  ~Window();
+  // Starts SDL video (only here: headless runs never need it) and opens the window.
+  bool Open(int width = 450, int height = 800, const std::string& title = "ZEPHYR NOOK");
+  void Close();
+  bool isOpen() const { return window_ != nullptr; }
+
+  // Re-reads the drawable size and tells the camera (call on size and display changes).
+  void SyncSize();
+  // Draws the scene and presents it.
+  void Render();
+
+  // Window coordinates (as SDL events give them) to screen pixels, origin bottom-left, y up.
+  Vec2 WindowToScreen(float x, float y) const;
+
+  SDL_Window* sdlWindow() const { return window_; }
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  bool accelerated() const { return accelerated_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool accelerated_ = false;
+  int pixelW_ = 0, pixelH_ = 0;
+};
+
+}  // namespace zn

@@ -1,0 +1,259 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Demo.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Text.h"
+
+using namespace zn;
+
+namespace {
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Get().Reset();
+    Camera::main()->SetScreen(450, 800);
+    Text::SetLanguage("en");
+  }
+  void TearDown() override { World::Get().Reset(); }
+
+  static GameObject* MakeCanvas(const char* name, int order, const char* layer = "Default") {
+    GameObject* g = GameObject::Create(name);
+    auto* c = g->AddComponent<Canvas>();
+    c->sortingOrder = order;
+    c->sortingLayerName = layer;
+    return g;
+  }
+  static Image* MakeImage(const char* name, GameObject* parent, Vec2 pos = {}, Vec2 size = {100, 100}) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->rectTransform()->SetAnchoredPosition(pos);
+    g->rectTransform()->sizeDelta = size;
+    return g->AddComponent<Image>();
+  }
+  static std::vector<std::string> Order() {
+    std::vector<std::string> names;
+    for (auto& item : Renderer::Get().CollectDrawList()) names.push_back(item.graphic->gameObject()->name());
+    return names;
+  }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(RenderTest, CanvasesSortByLayerThenOrderThenHierarchy) {
+  GameObject* popup = MakeCanvas("PopupCanvas", -5, "PopUp");
+  GameObject* high = MakeCanvas("High", 101);
+  GameObject* low = MakeCanvas("Low", 1);
+  MakeImage("popup", popup);
+  MakeImage("high", high);
+  MakeImage("low.a", low);
+  Image* b = MakeImage("low.b", low);
+  MakeImage("low.b.child", b->gameObject());
+  MakeImage("low.c", low);
+  EXPECT_EQ(Order(), (Names{"low.a", "low.b", "low.b.child", "low.c", "high", "popup"}));
+
+  // Sibling order decides inside a canvas; inactive objects and disabled images are skipped.
+  b->gameObject()->SetAsLastSibling();
+  low->Find("low.a")->SetActive(false);
+  low->Find("low.c")->GetComponent<Image>()->SetEnabled(false);
+  EXPECT_EQ(Order(), (Names{"low.b", "low.b.child", "high", "popup"}));
+
+  // Sorting order changed at run time; unknown layers read as Default.
+  high->GetComponent<Canvas>()->sortingOrder = 0;
+  popup->GetComponent<Canvas>()->sortingLayerName = "NoSuchLayer";
+  EXPECT_EQ(Order(), (Names{"popup", "high", "low.b", "low.b.child"}));
+}
+
+TEST_F(RenderTest, NestedCanvasDrawsInlineUnlessItOverridesSorting) {
+  GameObject* a = MakeCanvas("A", 1);
+  GameObject* b = MakeCanvas("B", 3);
+  MakeImage("a1", a);
+  Image* nestedHost = MakeImage("nested", a);
+  auto* nested = nestedHost->gameObject()->AddComponent<Canvas>();
+  nested->sortingOrder = 5;
+  MakeImage("nested.child", nestedHost->gameObject());
+  MakeImage("a2", a);
+  MakeImage("b1", b);
+  EXPECT_EQ(Order(), (Names{"a1", "nested", "nested.child", "a2", "b1"}));
+
+  nested->overrideSorting = true;
+  EXPECT_EQ(Order(), (Names{"a1", "a2", "b1", "nested", "nested.child"}));
+  nested->sortingOrder = 2;
+  EXPECT_EQ(Order(), (Names{"a1", "a2", "nested", "nested.child", "b1"}));
+  // A custom layer above the named ones.
+  Canvas::AddSortingLayer("Overlay");
+  EXPECT_EQ(Canvas::SortingLayerValue("Default"), 0);
+  EXPECT_EQ(Canvas::SortingLayerValue("PopUp"), 1);
+  nested->sortingLayerName = "Overlay";
+  EXPECT_EQ(Order(), (Names{"a1", "a2", "b1", "nested", "nested.child"}));
+}
+
+TEST_F(RenderTest, GroupsMultiplyAlphaAndMasksIntersect) {
+  GameObject* c = MakeCanvas("C", 0);
+  GameObject* outer = GameObject::Create("outer", c);
+  outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  outer->rectTransform()->sizeDelta = {400, 400};
+  outer->AddComponent<RectMask2D>();
+  GameObject* inner = GameObject::Create("inner", outer);
+  inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  inner->rectTransform()->SetAnchoredPosition({200, 0});
+  inner->rectTransform()->sizeDelta = {400, 100};
+  inner->AddComponent<RectMask2D>();
+  MakeImage("img", inner);
+  auto list = Renderer::Get().CollectDrawList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_FLOAT_EQ(list[0].alpha, 0.25f);
+  ASSERT_TRUE(list[0].clipped);
+  // 450 px for 750 units: outer spans x 105..345; inner starts at the centre (225): intersection 225..345.
+  EXPECT_NEAR(list[0].clip.x, 225, 0.5);
+  EXPECT_NEAR(list[0].clip.width, 120, 0.5);
+  EXPECT_NEAR(list[0].clip.height, 60, 0.5);
+  EXPECT_NEAR(list[0].clip.y, 400 - 30, 0.5);
+}
+
+TEST_F(RenderTest, RootCanvasFillsTheScreenAtHundredthScale) {
+  GameObject* c = MakeCanvas("C", 0);
+  Camera::main()->SetScreen(600, 1300);
+  Canvas::FitRootCanvases();
+  RectTransform* rt = c->rectTransform();
+  EXPECT_NEAR(rt->size().x, 750, 1e-3);
+  EXPECT_NEAR(rt->size().y, 750.f * 1300 / 600, 1e-2);
+  EXPECT_NEAR(rt->lossyScale().x, 0.01f, 1e-6);
+  EXPECT_TRUE(c->GetComponent<Canvas>()->isRootCanvas());
+}
+
+// Reads a pixel (r, g, b) at screen pixel (x, y) from the top-left.
+struct Picture {
+  SDL_Surface* s = nullptr;
+  explicit Picture(const std::string& path) {
+    if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+      s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(raw);
+    }
+  }
+  ~Picture() { if (s) SDL_FreeSurface(s); }
+  Uint32 At(int x, int y) const { return static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF; }
+};
+
+std::string TempPng(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+
+TEST_F(RenderTest, HeadlessPictureShowsColoursTransformsAndFills) {
+  GameObject* c = MakeCanvas("C", 0);
+  // 200 × 400 pixels: 750 × 1500 layout units, 0.2667 px per unit.
+  Image* red = MakeImage("red", c, {-187.5f, 375}, {150, 150});
+  red->SetColor(Color::Red());
+  Image* card = MakeImage("card", c, {187.5f, 375}, {300, 300});
+  card->SetColor({0, 0, 1, 1});
+  card->transform()->SetLocalRotation(Quat::Euler(0, 60, 0));  // foreshortened to half its width
+  Image* fill = MakeImage("fill", c, {0, -375}, {600, 150});
+  fill->SetColor({0, 1, 0, 1});
+  fill->type = ImageType::Filled;
+  fill->fillAmount = 0.25f;
+  Image* mirrored = MakeImage("mirror", c, {0, 0}, {300, 150});
+  mirrored->SetColor(Color::Black());
+  mirrored->type = ImageType::Filled;
+  mirrored->fillAmount = 0.5f;
+  mirrored->transform()->SetLocalScale({-1, 1, 1});  // the filled left half shows on the right
+
+  std::string path = TempPng("zn_render_basic.png");
+  ASSERT_TRUE(RenderToPNG(path, 200, 400));
+  Picture p(path);
+  ASSERT_NE(p.s, nullptr);
+  ASSERT_EQ(p.s->w, 200);
+  EXPECT_EQ(p.At(50, 100), 0xFF0000u);
+  // The card (300 units = 80 px wide) turned 60° is 40 px wide around x = 150.
+  EXPECT_EQ(p.At(150, 100), 0x0000FFu);
+  EXPECT_EQ(p.At(168, 100), 0x0000FFu);
+  EXPECT_NE(p.At(173, 100), 0x0000FFu);
+  EXPECT_NE(p.At(127, 100), 0x0000FFu);
+  // Fill 25 % from the left of 600 units (160 px from x = 20): green up to x = 60.
+  EXPECT_EQ(p.At(30, 300), 0x00FF00u);
+  EXPECT_NE(p.At(70, 300), 0x00FF00u);
+  EXPECT_EQ(p.At(120, 200), 0x000000u);
+  EXPECT_NE(p.At(80, 200), 0x000000u);
+  // The camera is back to its own size.
+  EXPECT_EQ(Camera::main()->pixelWidth(), 450);
+}
+
+// A small scene compared with the stored picture. ZN_UPDATE_REFERENCES=1 rewrites the picture.
+TEST_F(RenderTest, SmallSceneMatchesReferencePicture) {
+  GameObject* c = MakeCanvas("C", 0);
+  BuildRenderDemo(c);
+  std::string out = TempPng("zn_render_demo.png");
+  ASSERT_TRUE(RenderToPNG(out, 270, 480));
+  std::string ref = std::string(ZN_TEST_DATA) + "/render/demo.png";
+  if (const char* u = std::getenv("ZN_UPDATE_REFERENCES"); u && std::string(u) == "1")
+    std::filesystem::copy_file(out, ref, std::filesystem::copy_options::overwrite_existing);
+  Picture a(out), b(ref);
+  ASSERT_NE(a.s, nullptr);
+  ASSERT_NE(b.s, nullptr) << "missing reference " << ref;
+  ASSERT_EQ(a.s->w, b.s->w);
+  ASSERT_EQ(a.s->h, b.s->h);
+  long differing = 0;
+  double total = 0;
+  for (int y = 0; y < a.s->h; ++y)
+    for (int x = 0; x < a.s->w; ++x) {
+      Uint32 p = a.At(x, y), q = b.At(x, y);
+      int d = 0;
+      for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(int((p >> sh) & 255) - int((q >> sh) & 255)));
+      total += d;
+      if (d > 48) ++differing;
+    }
+  double pixels = double(a.s->w) * a.s->h;
+  EXPECT_LT(differing / pixels, 0.005) << differing << " pixels differ";
+  EXPECT_LT(total / pixels, 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The face follows the language: the same Han characters are drawn with the Chinese or Japanese forms.
+TEST_F(RenderTest, LanguagePicksTheFace) {
+  GameObject* c = MakeCanvas("C", 0);
+  GameObject* g = GameObject::Create("label", c);
+  g->rectTransform()->sizeDelta = {700, 300};
+  auto* t = g->AddComponent<Text>();
+  t->SetText("关门画骨");  // glyphs whose forms differ between the two faces
+  t->fontSize = 120;
+  t->SetColor(Color::Black());
+  t->alignment = TextAnchor::MiddleCenter;
+  std::string cn = TempPng("zn_render_cn.png"), ja = TempPng("zn_render_ja.png");
+  Text::SetLanguage("cn");
+  ASSERT_TRUE(RenderToPNG(cn, 375, 667));
+  int before = t->layoutCount();
+  Text::SetLanguage("ja");
+  ASSERT_TRUE(RenderToPNG(ja, 375, 667));
+  EXPECT_EQ(t->layoutCount(), before + 1);
+  Picture a(cn), b(ja);
+  ASSERT_TRUE(a.s && b.s);
+  long differing = 0, inked = 0;
+  for (int y = 0; y < a.s->h; ++y)
+    for (int x = 0; x < a.s->w; ++x) {
+      differing += a.At(x, y) != b.At(x, y);
+      inked += (a.At(x, y) & 0xFF) < 128;
+    }
+  EXPECT_GT(inked, 2000);
+  EXPECT_GT(differing, 200);
+  Text::SetLanguage("en");
+}
+
+TEST_F(RenderTest, DemoDrawsAtFullSize) {
+  GameObject* c = MakeCanvas("C", 0);
+  BuildRenderDemo(c);
+  ASSERT_TRUE(RenderToPNG(TempPng("zn_render_demo_full.png"), 750, 1334));
+  EXPECT_GT(Renderer::Get().lastStats().graphics, 25);
+  // A wide window letterboxes the portrait layout.
+  ASSERT_TRUE(RenderToPNG(TempPng("zn_render_demo_wide.png"), 800, 450));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "tools/checker/ResourceCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <vector>
+
+#include "engine/resources/DataAsset.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/ResourcesInternal.h"
+
+namespace zn {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ValidUtf8(const std::string& s, size_t& badAt) {
+  size_t i = 0, n = s.size();
+  while (i < n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > n) {
+      badAt = i;
+      return false;
+    }
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) {
+        badAt = i;
+        return false;
+      }
+    i += len;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunResourceCheck(const std::string& resourcesRoot, std::ostream& out) {
+  std::error_code ec;
+  if (!fs::is_directory(resourcesRoot, ec)) {
+    out << resourcesRoot << ": no resources folder\n";
+    return 1;
+  }
+  std::string previousRoot = Resources::root();
+  Resources::SetRoot(resourcesRoot);
+
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(resourcesRoot, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->is_regular_file(ec)) files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+
+  std::vector<ResourceError> errors;
+  int templates = 0, dataAssets = 0, texts = 0;
+  for (const fs::path& p : files) {
+    std::string ext = p.extension().string();
+    if (ext != ".json" && ext != ".csv" && ext != ".txt") continue;
+    std::string rel = fs::relative(p, resourcesRoot, ec).generic_string();
+    std::string path = rel.substr(0, rel.size() - ext.size());
+    std::string text;
+    if (!detail::ReadFile(p.string(), text)) {
+      errors.push_back({rel, "", "", "cannot read the file"});
+      continue;
+    }
+    size_t badAt = 0;
+    if (!ValidUtf8(text, badAt)) {
+      errors.push_back({rel, "", "", "not UTF-8 text (byte " + std::to_string(badAt) + ")"});
+      continue;
+    }
+    if (ext != ".json") {
+      ++texts;
+      continue;
+    }
+    std::string jsonError;
+    if (!detail::IsValidJson(text, jsonError)) {
+      errors.push_back({rel, "", "", jsonError});
+      continue;
+    }
+    if (detail::LooksLikeDataAsset(text)) {
+      ++dataAssets;
+      Resources::LoadData(path, errors);
+    } else if (detail::LooksLikeTemplate(text)) {
+      ++templates;
+      Resources::LoadTemplate(path, errors);
+    } else {
+      ++texts;  // a JSON text resource, read by the game's own code
+    }
+  }
+
+  std::set<std::string> seen;
+  int problems = 0;
+  for (auto& e : errors) {
+    std::string line = e.ToString();
+    if (!seen.insert(line).second) continue;
+    out << line << "\n";
+    ++problems;
+  }
+  if (!Resources::hasSpriteLoader())
+    out << "note: no sprite loader registered; sprite ids were checked by form and PNG files only\n";
+  out << "resource check: " << templates << " templates, " << dataAssets << " data assets, " << texts
+      << " text files, " << problems << (problems == 1 ? " problem" : " problems") << "\n";
+  Resources::SetRoot(previousRoot);
+  return problems;
+}
+
+}  // namespace zn
