@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphic.h"
-#include "engine/tween/FindComponent.h"
 
 namespace zn {
 
@@ -164,7 +163,7 @@ void Animation::Sample(const AnimClip& clip, float t) {
         }
         break;
       case AnimProperty::Alpha:
-        if (auto* gr = detail::FindComponentOfType(g, "Graphic")) static_cast<Graphic*>(gr)->SetAlpha(v);
+        if (auto* gr = g->GetComponent<Graphic>()) gr->SetAlpha(v);
         break;
     }
   }

@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
-#include "engine/tween/FindComponent.h"
 
 namespace zn {
 
@@ -82,14 +81,11 @@ Tween TweenAnimation::Create() {
     case K::Size: tw = Tweens::Size(rt, endValue.xy(), duration); break;
     case K::Fade:
       // A canvas group fades the whole subtree; otherwise the object's own graphic.
-      if (auto* cg = detail::FindComponentOfType(g, "CanvasGroup")) {
-        tw = Tweens::Fade(static_cast<CanvasGroup*>(cg), endValueFloat, duration);
-      } else {
-        tw = Tweens::Fade(static_cast<Graphic*>(detail::FindComponentOfType(g, "Graphic")), endValueFloat, duration);
-      }
+      if (auto* cg = g->GetComponent<CanvasGroup>()) tw = Tweens::Fade(cg, endValueFloat, duration);
+      else tw = Tweens::Fade(g->GetComponent<Graphic>(), endValueFloat, duration);
       break;
     case K::Color:
-      tw = Tweens::Color(static_cast<Graphic*>(detail::FindComponentOfType(g, "Graphic")), endColor, duration);
+      tw = Tweens::Color(g->GetComponent<Graphic>(), endColor, duration);
       break;
     case K::PunchPosition: tw = Tweens::PunchPosition(t, endValue, duration, vibrato, elasticity); break;
     case K::PunchRotation: tw = Tweens::PunchRotation(t, endValue, duration, vibrato, elasticity); break;
