@@ -1,5 +1,2 @@
+// RectMask2D is registered with the canvas classes (engine/render/Canvas.cpp).
 #include "engine/ui/RectMask2D.h"
-
-namespace zn {
-ZN_REGISTER(RectMask2D)
-}  // namespace zn
