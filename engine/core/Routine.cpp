@@ -70,6 +70,15 @@ struct Scheduler {
       e.done = true;
       h.destroy();
       e.handle = {};
+      // A parent waiting for this routine carries on in the same pass.
+      for (size_t k = 0; k < entries.size(); ++k) {
+        Entry& w = entries[k];
+        if (!w.done && !w.running && w.handle && w.handle.promise().wait == WaitKind::Child &&
+            w.handle.promise().child == id) {
+          ResumeEntry(w.id);
+          break;
+        }
+      }
     }
   }
   bool Ready(const Entry& e, Routines::Pass pass) {

@@ -82,7 +82,7 @@ TTF_Font* TextFaceStyled(const std::string& lang, int px, bool bold) {
   std::string path = f.regular.empty() ? f.latin : (bold && !f.bold.empty() ? f.bold : f.regular);
   if (path.empty()) return nullptr;
   long index = f.regular.empty() ? 0 : FaceIndexFor(lang);
-  static std::map<std::tuple<std::string, long, int>, TTF_Font*> cache;
+  static auto& cache = *new std::map<std::tuple<std::string, long, int>, TTF_Font*>();
   auto key = std::make_tuple(path, index, px);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   TTF_Font* font = TTF_OpenFontIndex(path.c_str(), px, index);
@@ -109,7 +109,7 @@ TTF_Font* EmojiFont() {
 }
 
 SDL_Surface* EmojiSurface(const std::string& utf8) {
-  static std::unordered_map<std::string, SDL_Surface*> cache;
+  static auto& cache = *new std::unordered_map<std::string, SDL_Surface*>();
   if (auto it = cache.find(utf8); it != cache.end()) return it->second;
   SDL_Surface* s = nullptr;
   if (TTF_Font* f = EmojiFont()) {

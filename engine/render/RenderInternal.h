@@ -29,11 +29,12 @@ struct Sprite::Pixels {
     SDL_Renderer* renderer;
     int step;
     SDL_Texture* texture;
+    bool opaque;
   };
   std::vector<Tex> textures;
 
   // A texture for drawing at `scale` screen pixels per sprite pixel.
-  SDL_Texture* Acquire(SDL_Renderer* r, float scale);
+  SDL_Texture* Acquire(SDL_Renderer* r, float scale, bool* opaque = nullptr);
   void ReleaseFor(SDL_Renderer* r);
 };
 

@@ -96,6 +96,47 @@ SDL_Color ToSdl(Color c) {
   return {q(c.r), q(c.g), q(c.b), q(c.a)};
 }
 
+// Most quads are upright rectangles: copying them is far cheaper than rasterising triangles (the
+// software renderer especially). Returns false when the quad is turned, sheared or unevenly coloured.
+bool DrawAxisAlignedQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, const std::vector<SDL_Vertex>& v, const int* idx) {
+  // Quads from Mesh::AddQuad: (a, b, d), (a, d, e) with a bottom-left, b top-left, d top-right, e bottom-right.
+  if (idx[3] != idx[0] || idx[4] != idx[2]) return false;
+  const SDL_Vertex &a = v[idx[0]], &b = v[idx[1]], &d = v[idx[2]], &e = v[idx[5]];
+  const float tol = 0.01f;
+  if (std::fabs(a.position.x - b.position.x) > tol || std::fabs(d.position.x - e.position.x) > tol ||
+      std::fabs(b.position.y - d.position.y) > tol || std::fabs(a.position.y - e.position.y) > tol)
+    return false;
+  if (std::fabs(a.tex_coord.x - b.tex_coord.x) > 1e-6f || std::fabs(d.tex_coord.x - e.tex_coord.x) > 1e-6f ||
+      std::fabs(b.tex_coord.y - d.tex_coord.y) > 1e-6f || std::fabs(a.tex_coord.y - e.tex_coord.y) > 1e-6f)
+    return false;
+  auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
+  if (!same(a.color, b.color) || !same(a.color, d.color) || !same(a.color, e.color)) return false;
+  float w = d.position.x - a.position.x, h = a.position.y - d.position.y;  // SDL y grows downwards
+  if (std::fabs(w) < 1e-3f || std::fabs(h) < 1e-3f) return true;  // edge-on: nothing to draw
+  SDL_FRect dst{std::min(a.position.x, d.position.x), std::min(a.position.y, d.position.y), std::fabs(w), std::fabs(h)};
+  SDL_Color c = a.color;
+  if (!tex) {
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r, &dst);
+    return true;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  float u0 = a.tex_coord.x, u1 = d.tex_coord.x, vBottom = a.tex_coord.y, vTop = d.tex_coord.y;
+  bool flipH = (w < 0) != (u1 < u0), flipV = (h < 0) != (vTop > vBottom);
+  SDL_Rect src{int(std::lround(std::min(u0, u1) * tw)), int(std::lround(std::min(vTop, vBottom) * th)),
+               int(std::lround(std::fabs(u1 - u0) * tw)), int(std::lround(std::fabs(vBottom - vTop) * th))};
+  if (src.w <= 0 || src.h <= 0) return true;
+  SDL_SetTextureBlendMode(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+  if (flip) SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+  else SDL_RenderCopyF(r, tex, &src, &dst);
+  return true;
+}
+
 }  // namespace
 
 Renderer& Renderer::Get() {
@@ -125,12 +166,20 @@ void Renderer::Draw(SDL_Renderer* r) {
   SDL_Color lb = ToSdl(letterboxColor), bg = ToSdl(clearColor);
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, lb.r, lb.g, lb.b, 255);
-  SDL_RenderClear(r);
   SDL_Rect vpRect{int(std::lround(proj.vp.x)), int(std::lround(proj.pixelH - proj.vp.yMax())),
                   int(std::lround(proj.vp.width)), int(std::lround(proj.vp.height))};
-  SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(r, &vpRect);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  bool letterboxed = vpRect.x > 0 || vpRect.y > 0 || vpRect.w < outW || vpRect.h < outH;
+  if (letterboxed) {
+    SDL_SetRenderDrawColor(r, lb.r, lb.g, lb.b, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(r, &vpRect);
+  } else {
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(r);
+  }
 
   Mesh mesh;
   std::vector<SDL_Vertex> verts;
@@ -162,8 +211,19 @@ void Renderer::Draw(SDL_Renderer* r) {
     }
     for (const Mesh::Batch& b : mesh.batches) {
       if (b.indexCount == 0) continue;
-      SDL_Texture* tex = b.pixels ? b.pixels->Acquire(r, b.rasterScale) : nullptr;
+      bool opaque = false;
+      SDL_Texture* tex = b.pixels ? b.pixels->Acquire(r, b.rasterScale, &opaque) : nullptr;
       if (b.pixels && !tex) continue;
+      if (b.indexCount == 6 && DrawAxisAlignedQuad(r, tex, opaque, verts, mesh.indices.data() + b.firstIndex)) {
+        ++stats_.drawCalls;
+        stats_.triangles += 2;
+        continue;
+      }
+      if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+      }
       SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), mesh.indices.data() + b.firstIndex, b.indexCount);
       ++stats_.drawCalls;
       stats_.triangles += b.indexCount / 3;

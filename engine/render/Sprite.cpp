@@ -99,15 +99,35 @@ Sprite::Pixels::~Pixels() {
   if (native) SDL_FreeSurface(native);
 }
 
-SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale) {
+namespace {
+bool IsOpaque(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  SDL_LockSurface(s);
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 255) { opaque = false; break; }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+}  // namespace
+
+SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque) {
   int step = generate ? ScaleStep(scale) : 0;
   for (auto& t : textures)
-    if (t.renderer == r && t.step == step) return t.texture;
+    if (t.renderer == r && t.step == step) {
+      if (opaque) *opaque = t.opaque;
+      return t.texture;
+    }
   SDL_Surface* s = generate ? generate(StepScale(step)) : native;
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
+  bool isOpaque = IsOpaque(s);
   if (s != native) SDL_FreeSurface(s);
   if (!tex) return nullptr;
+  if (opaque) *opaque = isOpaque;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   // Keep a few sizes per renderer; drop the oldest beyond that.
@@ -118,7 +138,7 @@ SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale) {
     SDL_DestroyTexture(it->texture);
     textures.erase(it);
   }
-  textures.push_back({r, step, tex});
+  textures.push_back({r, step, tex, isOpaque});
   return tex;
 }
 

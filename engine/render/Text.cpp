@@ -71,7 +71,8 @@ const FontMetrics& MetricsFor(const std::string& lang, bool bold) {
 
 // Rendered glyph clusters, white on transparent, per face and pixel size.
 SDL_Surface* GlyphSurface(TTF_Font* face, const std::u32string& cluster) {
-  static std::map<std::pair<TTF_Font*, std::u32string>, SDL_Surface*> cache;
+  // Process-lifetime caches (reachable, freed with the process).
+  static auto& cache = *new std::map<std::pair<TTF_Font*, std::u32string>, SDL_Surface*>();
   auto key = std::make_pair(face, cluster);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() > 8000) {
@@ -88,7 +89,7 @@ SDL_Surface* GlyphSurface(TTF_Font* face, const std::u32string& cluster) {
 }
 
 SDL_Surface* ScaledEmoji(const std::u32string& cluster, int pixelSize) {
-  static std::map<std::pair<std::u32string, int>, SDL_Surface*> cache;
+  static auto& cache = *new std::map<std::pair<std::u32string, int>, SDL_Surface*>();
   auto key = std::make_pair(cluster, pixelSize);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   SDL_Surface* src = EmojiSurface(EncodeUtf8(cluster));

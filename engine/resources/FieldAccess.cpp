@@ -72,6 +72,16 @@ std::string Join(const float* v, int n) {
   return s;
 }
 
+// Euler angles read back from a quaternion carry float noise; 1e-4 degrees is plenty.
+Vec3 RoundedEuler(Quat q) {
+  Vec3 e = q.EulerAngles();
+  for (int i = 0; i < 3; ++i) {
+    e[i] = std::round(e[i] * 1e4f) / 1e4f;
+    if (e[i] >= 360) e[i] -= 360;
+  }
+  return e;
+}
+
 std::string ColorText(Color c) {
   auto byte = [](float x) { return unsigned(std::lround(std::clamp(x, 0.f, 1.f) * 255)); };
   char buf[16];
@@ -153,7 +163,7 @@ std::string Text(const FieldRef& f, bool quoteStrings) {
     case FieldKind::Vec2: return Join(&static_cast<Vec2*>(f.ptr)->x, 2);
     case FieldKind::Vec3: return Join(&static_cast<Vec3*>(f.ptr)->x, 3);
     case FieldKind::Quat: {
-      Vec3 e = static_cast<Quat*>(f.ptr)->EulerAngles();
+      Vec3 e = RoundedEuler(*static_cast<Quat*>(f.ptr));
       return Join(&e.x, 3);
     }
     case FieldKind::Color: return ColorText(*static_cast<Color*>(f.ptr));
@@ -451,7 +461,7 @@ void DumpObject(GameObject* g, std::ostream& out) {
     Vec3 p = t->localPosition();
     out << " pos=" << Join(&p.x, 3);
   }
-  Vec3 e = t->localEulerAngles();
+  Vec3 e = RoundedEuler(t->localRotation());
   if (e.x != 0 || e.y != 0 || e.z != 0) out << " rot=" << (e.x == 0 && e.y == 0 ? FormatFloat(e.z) : Join(&e.x, 3));
   Vec3 sc = t->localScale();
   if (sc != Vec3{1, 1, 1}) out << " scale=" << Join(&sc.x, 3);

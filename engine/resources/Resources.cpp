@@ -189,14 +189,16 @@ std::shared_ptr<AudioClip> Resources::LoadAudio(const std::string& path) {
   return a;
 }
 
-void Resources::SetSpriteLoader(SpriteLoader loader) {
-  C().spriteLoader = std::move(loader);
+Resources::SpriteLoader Resources::SetSpriteLoader(SpriteLoader loader) {
+  std::swap(C().spriteLoader, loader);
   C().sprites.clear();
+  return loader;
 }
 
-void Resources::SetAudioLoader(AudioLoader loader) {
-  C().audioLoader = std::move(loader);
+Resources::AudioLoader Resources::SetAudioLoader(AudioLoader loader) {
+  std::swap(C().audioLoader, loader);
   C().clips.clear();
+  return loader;
 }
 
 bool Resources::hasSpriteLoader() { return static_cast<bool>(C().spriteLoader); }

@@ -79,8 +79,9 @@ class Resources {
   // The renderer and the audio system register how ids become sprites and clips.
   using SpriteLoader = std::function<std::shared_ptr<Sprite>(const std::string& id)>;
   using AudioLoader = std::function<std::shared_ptr<AudioClip>(const std::string& path)>;
-  static void SetSpriteLoader(SpriteLoader loader);
-  static void SetAudioLoader(AudioLoader loader);
+  // Each returns the loader it replaces.
+  static SpriteLoader SetSpriteLoader(SpriteLoader loader);
+  static AudioLoader SetAudioLoader(AudioLoader loader);
   static bool hasSpriteLoader();
   static bool hasAudioLoader();
   // The id an asset was loaded by (sprites, clips, texts, templates); empty when unknown.

@@ -44,7 +44,9 @@ void ListView::Init(int rowCount, Factory factory) {
 void ListView::SetListItemCount(int rowCount, bool resetPosition) {
   RecycleAll();
   rowCount_ = std::max(0, rowCount);
-  heights_.assign(rowCount_, defaultItemHeight);
+  estimate_ = defaultItemHeight;
+  heights_.assign(rowCount_, estimate_);
+  measured_.assign(rowCount_, false);
   if (resetPosition)
     if (RectTransform* c = Content()) c->SetAnchoredPosition({c->anchoredPosition().x, 0});
   if (ScrollRect* s = Scroll()) s->StopMovement();
@@ -74,11 +76,13 @@ void ListView::MoveToRow(int row, float offset) {
   if (!c || rowCount_ == 0) return;
   row = std::clamp(row, 0, rowCount_ - 1);
   if (ScrollRect* s = Scroll()) s->StopMovement();
-  // Twice: making the rows around the target reveals their true heights, which can move it.
-  for (int pass = 0; pass < 2; ++pass) {
+  // Making the rows around the target reveals their true heights, which can move it: repeat until still.
+  for (int pass = 0; pass < 4; ++pass) {
+    float before = c->anchoredPosition().y;
     c->SetAnchoredPosition({c->anchoredPosition().x, RowTop(row) - offset});
     ClampContent();
     UpdateRows();
+    if (pass > 0 && std::abs(c->anchoredPosition().y - before) < 0.01f) break;
   }
 }
 
@@ -167,6 +171,21 @@ void ListView::Place(GameObject* go, int row) {
   r->SetAnchoredPosition({0, -RowTop(row)});
 }
 
+float ListView::Measure(int row, float h, float top) {
+  float shift = 0, y = paddingTop;
+  bool estimateChanged = std::abs(h - estimate_) > 0.01f;
+  estimate_ = h;
+  for (int i = 0; i < rowCount_; ++i) {
+    float nh = i == row ? h : (!measured_[i] && estimateChanged ? h : heights_[i]);
+    if (y + heights_[i] <= top + 0.01f && i != row) shift += nh - heights_[i];
+    else if (i == row && y < top) shift += nh - heights_[i];
+    y += heights_[i] + spacing;
+    heights_[i] = nh;
+  }
+  measured_[row] = true;
+  return shift;
+}
+
 void ListView::UpdateRows() {
   if (updating_) return;
   RectTransform* content = Content();
@@ -178,7 +197,7 @@ void ListView::UpdateRows() {
   content->pivot = {content->pivot.x, 1};
 
   float viewH = scroll->viewBounds().height;
-  for (int guard = 0; guard < 4; ++guard) {
+  for (int guard = 0; guard < 64; ++guard) {
     float top = content->anchoredPosition().y;  // distance scrolled down from the top
     float bottom = top + viewH;
     // Drop rows that left the view.
@@ -204,11 +223,12 @@ void ListView::UpdateRows() {
           shown_.push_back({row, g, t != templateOf_.end() ? t->second : std::string()});
           RectTransform* r = g->rectTransform();
           float h = r ? r->size().y : defaultItemHeight;
-          if (std::abs(h - heights_[row]) > 0.01f) {
-            // A row above the view growing would push the shown rows down: keep them still.
-            if (y < top) content->SetAnchoredPosition(content->anchoredPosition() + Vec2{0, h - heights_[row]});
-            heights_[row] = h;
+          if (!measured_[row] || std::abs(h - heights_[row]) > 0.01f) {
+            float shift = Measure(row, h, top);
+            // Rows above the view growing would push the shown rows down: keep them still.
+            if (shift != 0) content->SetAnchoredPosition(content->anchoredPosition() + Vec2{0, shift});
             heightsChanged = true;
+            break;  // positions changed: start over
           }
         }
       }

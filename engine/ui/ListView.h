@@ -1,7 +1,7 @@
 // A vertical list that only keeps the rows it shows: rows come from a factory by index, rows that
 // scroll out are recycled into a pool per item template and handed out again by NewListViewItem.
 // Rows may differ in height; a row's height is read from its rectangle after the factory returns,
-// and rows not yet made count as `defaultItemHeight`. Needs a ScrollRect on the same object (its
+// and rows not yet made count as the height last measured (`defaultItemHeight` before any). Needs a ScrollRect on the same object (its
 // content holds the rows, anchored to the top).
 #pragma once
 
@@ -70,10 +70,14 @@ class ListView : public Component {
   void RecycleAll();
   void Place(GameObject* go, int row);
   void ClampContent();
+  // Records a row's true height; returns how far the rows above `top` grew (to keep the view still).
+  float Measure(int row, float h, float top);
 
   Factory factory_;
   int rowCount_ = 0;
   std::vector<float> heights_;
+  std::vector<bool> measured_;
+  float estimate_ = 100;
   std::vector<Shown> shown_;
   std::map<std::string, std::vector<Ref<GameObject>>> pool_;
   std::map<uint64_t, std::string> templateOf_;  // row object -> template name

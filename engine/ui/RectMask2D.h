@@ -1,5 +1,4 @@
-// Clips the interface elements below it to its own rectangle: hits outside it are ignored, and the
-// renderer scissors the subtree to it (scroll view viewports). Declared with the canvas classes.
+// RectMask2D lives with the canvas types; the event system honours it for hits.
 #pragma once
 
 #include "engine/render/Canvas.h"

@@ -190,3 +190,19 @@ TEST_F(RoutineTest, DeterministicForASeed) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(RoutineTest, ParentResumesInTheFrameItsChildEnds) {
+  int childFrame = -1, parentFrame = -1;
+  host->StartRoutine([](int* c, int* p) -> Routine {
+    co_await [](int* c2) -> Routine {
+      co_await WaitFrames(3);
+      *c2 = int(Time::frameCount);
+    }(c);
+    *p = int(Time::frameCount);
+  }(&childFrame, &parentFrame));
+  Frames(5);
+  EXPECT_GT(childFrame, 0);
+  EXPECT_EQ(parentFrame, childFrame);
+}
+}  // namespace

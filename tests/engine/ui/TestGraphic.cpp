@@ -2,4 +2,5 @@
 
 namespace zn::test {
 ZN_REGISTER(TestGraphic)
+ZN_REGISTER(TestLabel)
 }  // namespace zn::test

@@ -15,12 +15,30 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/TextLabel.h"
 
 namespace zn::test {
 
 // A graphic that draws nothing; only its rectangle matters for hits.
 class TestGraphic : public Graphic {
   ZN_COMPONENT(TestGraphic, Graphic)
+};
+
+// A label with fake metrics: 10 units per character, 30 per line, wrapping at its width.
+class TestLabel : public Graphic, public ITextLabel, public ILayoutElement {
+  ZN_COMPONENT(TestLabel, Graphic)
+ public:
+  std::string text;
+  const std::string& labelText() const override { return text; }
+  void SetLabelText(const std::string& t) override { text = t; }
+  float preferredWidth() const override { return 10.0f * float(text.size()); }
+  float preferredHeight() const override {
+    float w = rectTransform()->size().x;
+    int perLine = w >= 10 ? int(w / 10) : 1;
+    int lines = text.empty() ? 0 : int((text.size() + perLine - 1) / perLine);
+    return 30.0f * lines;
+  }
 };
 
 class UiScene : public ::testing::Test {

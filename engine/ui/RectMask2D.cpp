@@ -1,2 +1,0 @@
-// RectMask2D is registered with the canvas classes (engine/render/Canvas.cpp).
-#include "engine/ui/RectMask2D.h"
