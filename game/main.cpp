@@ -1,1 +1,36 @@
-int main() { return 0; }
+// zephyr-nook: play in a window, run an automation script headless, take a screenshot, or check
+// every resource.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/app/EngineSetup.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "game/cli/CommandLine.h"
+#include "tools/checker/ResourceCheck.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine cl;
+  std::string error;
+  if (!ParseCommandLine(args, cl, error)) {
+    std::fprintf(stderr, "zephyr-nook: %s\n", error.c_str());
+    return 2;
+  }
+  if (cl.help) {
+    std::fputs(CommandLineHelp(), stdout);
+    return 0;
+  }
+  zn::InstallEngine();
+  if (cl.checkResources) {
+    int problems = zn::RunResourceCheck(zn::Resources::root(), std::cout);
+    return problems == 0 ? 0 : 1;
+  }
+  zn::Random::Seed(cl.seed);
+  if (!cl.dataDir.empty()) zn::Prefs::SetDataDir(cl.dataDir);
+  std::fprintf(stderr, "zephyr-nook: the game itself is not assembled yet\n");
+  return 1;
+}

@@ -96,7 +96,7 @@ class Tween {
   bool IsPlaying() const;
   bool IsComplete() const;
   float Duration() const;       // one loop
-  float Elapsed() const;        // all loops, delay excluded
+  float Elapsed() const;        // delay excluded (an endless loop folds its clock back)
   int CompletedLoops() const;
   explicit operator bool() const { return IsActive(); }
   bool operator==(const Tween& o) const { return data_ == o.data_ && gen_ == o.gen_; }

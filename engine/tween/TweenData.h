@@ -44,7 +44,7 @@ struct TweenData {
   std::function<void(const TweenValue&)> valueSet;
 
   float duration = 0, delay = 0, delayLeft = 0, position = 0;
-  int loops = 1, leg = 0;
+  int loops = 1, leg = 0, loopsDone = 0;
   TweenValue start, end, change;
   Quat q0;
 

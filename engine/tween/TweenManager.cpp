@@ -170,18 +170,21 @@ void GotoPos(TweenData& t, float pos, bool fire) {
   Apply(t, EvaluateEase(t.ease, f));
   if (!t.Alive(gen)) return;
   if (!done) t.completed = false;
+  int crossed = pos > oldPos ? std::min(newLeg, loops) - oldLeg : 0;
+  t.loopsDone += crossed;
+  // Endless restart/yoyo loops fold their clock back (keeping the leg parity) so float precision
+  // holds over hours of play.
+  if (infinite && t.loopType != LoopType::Incremental && newLeg >= 2) t.position -= float(newLeg & ~1) * d;
   if (fire) {
     if (t.onUpdate) {
       t.onUpdate();
       if (!t.Alive(gen)) return;
     }
-    if (pos > oldPos && t.onStepComplete) {
-      int crossed = std::min(newLeg, loops) - oldLeg;
+    if (t.onStepComplete)
       for (int k = 0; k < std::min(crossed, kMaxStepCallbacks); ++k) {
         t.onStepComplete();
         if (!t.Alive(gen)) return;
       }
-    }
   }
   if (done && !t.completed) {
     t.completed = true;
@@ -400,6 +403,7 @@ void Tween::Restart() {
   auto* t = Live();
   if (!t || t->parent) return;
   t->position = 0;
+  t->loopsDone = 0;
   t->delayLeft = t->delay;
   t->completed = false;
   t->paused = false;
@@ -442,8 +446,7 @@ float Tween::Elapsed() const {
 }
 int Tween::CompletedLoops() const {
   auto* t = Live();
-  if (!t || t->duration <= 0) return t && t->completed ? 1 : 0;
-  return int(t->position / t->duration);
+  return t ? t->loopsDone : 0;
 }
 
 // ---- sequences ------------------------------------------------------------------------------

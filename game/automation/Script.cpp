@@ -10,7 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/automation/FieldAccess.h"
+#include "engine/core/World.h"
+#include "engine/resources/FieldAccess.h"
 #include "game/automation/AutomationHost.h"
 
 using namespace zn;
@@ -35,6 +36,18 @@ bool ToVec3(const std::string& s, Vec3& v) {
   size_t a = s.find(','), b = a == std::string::npos ? a : s.find(',', a + 1);
   return b != std::string::npos && ToFloat(s.substr(0, a), v.x) && ToFloat(s.substr(a + 1, b - a - 1), v.y) &&
          ToFloat(s.substr(b + 1), v.z);
+}
+
+// The text an object shows: the first component with a "text" string field (labels, input fields).
+bool ObjectText(GameObject* g, std::string& out) {
+  for (auto& c : g->components()) {
+    FieldRef f;
+    if (FindField(c.get(), "text", f) && f.kind == FieldKind::String) {
+      out = *static_cast<std::string*>(f.ptr);
+      return true;
+    }
+  }
+  return false;
 }
 
 // Arity of each verb: minimum and maximum number of words after it (-1: any).
@@ -144,42 +157,31 @@ struct ScriptRunner::Impl {
   void Seconds(float s) { Frames(std::max(0, int(std::lround(s / kFrame)))); }
 
   // $field, $field[i], $field/Child/Path, $Class.field
-  bool FieldOf(const std::string& spec, FieldRef& ref, Component*& owner, std::string& rest) {
-    std::string name = spec.substr(1);
-    rest.clear();
-    size_t slash = name.find('/');
-    if (slash != std::string::npos) {
-      rest = name.substr(slash + 1);
-      name = name.substr(0, slash);
-    }
-    owner = nullptr;
-    size_t dot = name.find('.');
-    if (dot != std::string::npos) {
-      owner = host.FindScreenOrPopup(name.substr(0, dot));
-      if (!owner) return Fail("no screen or popup '" + name.substr(0, dot) + "'");
-      name = name.substr(dot + 1);
+  bool FieldOf(const std::string& spec, FieldLookup& found) {
+    std::string expr = spec.substr(1);
+    Component* owner = nullptr;
+    size_t dot = expr.find('.');
+    size_t slash = expr.find('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot < slash)) {
+      owner = host.FindScreenOrPopup(expr.substr(0, dot));
+      if (!owner) return Fail("no screen or popup '" + expr.substr(0, dot) + "'");
+      expr = expr.substr(dot + 1);
     } else {
       owner = host.LevelComponent();
       if (!owner) return Fail("no level is shown");
     }
-    if (!FindFieldPath(owner, name, ref)) return Fail("no field '" + name + "' on " + owner->Type().name);
+    std::string err;
+    if (!LookupField(owner, expr, found, &err)) return Fail(spec + ": " + err + " (on " + owner->Type().name + ")");
     return true;
   }
 
   bool ResolveObject(const std::string& t, GameObject*& g) {
     g = nullptr;
     if (t.starts_with("$")) {
-      FieldRef ref;
-      Component* owner;
-      std::string rest;
-      if (!FieldOf(t, ref, owner, rest)) return false;
-      g = FieldAsGameObject(ref);
+      FieldLookup f;
+      if (!FieldOf(t, f)) return false;
+      g = f.object;
       if (!g) return Fail(t + " does not name an object (empty or not a reference)");
-      if (!rest.empty()) {
-        GameObject* child = g->Find(rest);
-        if (!child) return Fail("no object '" + rest + "' under " + t);
-        g = child;
-      }
       return true;
     }
     GameObject* level = host.LevelRoot();
@@ -227,12 +229,15 @@ struct ScriptRunner::Impl {
   bool Count(const std::string& w, int& n) {
     if (ToInt(w, n)) return n >= 0 || Fail("a count cannot be negative");
     if (!w.starts_with("$")) return Fail("bad count '" + w + "'");
-    FieldRef ref;
-    Component* owner;
-    std::string rest;
-    if (!FieldOf(w, ref, owner, rest)) return false;
-    if (!FieldAsCount(ref, n)) return Fail(w + " is not a number or a list");
-    return true;
+    FieldLookup f;
+    if (!FieldOf(w, f)) return false;
+    if (!f.field.ptr) return Fail(w + " is not a number or a list");
+    switch (f.field.kind) {
+      case FieldKind::Int: n = *static_cast<int*>(f.field.ptr); return true;
+      case FieldKind::Float: n = int(std::lround(*static_cast<float*>(f.field.ptr))); return true;
+      case FieldKind::List: n = int(FieldCount(f.field)); return true;
+      default: return Fail(w + " is not a number or a list");
+    }
   }
 
   bool Expect(const std::vector<std::string>& w) {
@@ -278,12 +283,14 @@ struct ScriptRunner::Impl {
     if (what == "field") {
       if (!needArgs(2)) return false;
       if (!w[2].starts_with("$")) return Fail("expect field $NAME VALUE");
-      FieldRef ref;
-      Component* owner;
-      std::string rest;
-      if (!FieldOf(w[2], ref, owner, rest)) return false;
-      std::string found;
-      if (!FieldEquals(ref, w[3], found)) return Fail("expected " + w[2] + " = " + w[3] + ", found " + found);
+      FieldLookup f;
+      if (!FieldOf(w[2], f)) return false;
+      if (!f.field.ptr) {  // the expression went on to an object: compare its name
+        std::string name = f.object ? f.object->name() : "null";
+        if (name != w[3]) return Fail("expected " + w[2] + " = " + w[3] + ", found " + name);
+        return true;
+      }
+      if (!FieldEquals(f.field, w[3])) return Fail("expected " + w[2] + " = " + w[3] + ", found " + FieldToString(f.field));
       return true;
     }
     return Fail("unknown expectation '" + what + "'");
@@ -464,7 +471,8 @@ struct ScriptRunner::Impl {
     if (verb == "dump") {
       GameObject* root = nullptr;
       if (w.size() == 2 && !ResolveObject(w[1], root)) return false;
-      DumpScene(root, out);
+      if (root) DumpTree(root, out);
+      else World::Get().ForEachRoot([this](GameObject* g) { DumpTree(g, out); });
       return true;
     }
     if (verb == "screenshot") {

@@ -99,6 +99,7 @@ TEST_F(TweenTest, LoopTypes) {
       EXPECT_NEAR(X(), ck.x, 1e-3) << "at " << ck.time;
     }
     EXPECT_EQ(steps, c.stepCompletes);
+    EXPECT_EQ(t.IsActive() ? t.CompletedLoops() : steps, c.stepCompletes);
     EXPECT_EQ(completes, c.completes ? 1 : 0);
     EXPECT_EQ(t.IsActive(), !c.completes);
     t.Kill();
