@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Layout.h"
 
 namespace zn {
@@ -15,7 +16,7 @@ struct RectOffset {
   int vertical() const { return top + bottom; }
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+// TextAnchor: the one of the text layout (engine/render/TextLayout.h).
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
   ZN_COMPONENT(LayoutGroup, Component)
