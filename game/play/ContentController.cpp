@@ -17,6 +17,7 @@
 #include "game/app/ControllerManager.h"
 #include "game/app/EventCenter.h"
 #include "game/app/Global.h"
+#include "game/app/MyAppStart.h"
 #include "game/app/Utils.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/UserModel.h"
@@ -31,6 +32,11 @@ using namespace zn;
 ZN_REGISTER(ContentController)
 
 void InstallPlayServices() {
+  MyAppStart::logRetention = [] { RetainedAnalytics::Analytics(); };
+  MyAppStart::initAdManager = [] {
+    ADManager::Init();
+    ADManager::CloseAD(GameAdID::Banner);
+  };
   Utils::isRewardReady = [] { return ADManager::IsCanShowAD(GameAdID::Reward); };
   Utils::isInterstitialReady = [] { return ADManager::IsCanShowAD(GameAdID::Interstitial); };
   Utils::logAnalyticsEvent = [](const std::string& name) { AnalyticsUtil::Log(name); };

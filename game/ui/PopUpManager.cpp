@@ -8,6 +8,10 @@
 #include "game/play/ContentController.h"
 #include "game/play/LevelBasePage.h"
 #include "game/ui/Popups.h"
+#include "game/ui/UtilsHud.h"
+#include "game/interaction/SceneObjectPool.h"
+#include "game/engagement/Notifications.h"
+#include "game/ads/AdBridge.h"
 
 using namespace zn;
 
@@ -65,7 +69,18 @@ void PopUpManager::Methods(MethodRegistrar<PopUpManager>& r) {
       .Add("ShowChrist", &PopUpManager::ShowChrist);
 }
 
-void PopUpManager::Awake() { Instance = this; }
+void PopUpManager::Awake() {
+  Instance = this;
+  InstallPlayServices();
+  // The play layer's scene helpers live beside the popups: the mark pool, the toast and waiting
+  // indicator, the reminders and the advert queue.
+  if (!SceneObjectPool::Instance)
+    if (auto t = Resources::LoadTemplate(kPoolTemplate)) Instantiate(t);
+  if (!HudMsg::Instance)
+    if (auto t = Resources::LoadTemplate(kHudTemplate)) HudWaiting = Instantiate(t, gameObject());
+  if (!Notifications::Instance) gameObject()->AddComponent<Notifications>();
+  Loom::instance();
+}
 
 void PopUpManager::OnDestroy() {
   if (Instance.get() == this) Instance.reset();

@@ -46,6 +46,8 @@ class PopUpManager : public zn::Component {
   ZN_COMPONENT(PopUpManager, zn::Component)
  public:
   static constexpr const char* kPathPrefix = "PopUp/";
+  static constexpr const char* kPoolTemplate = "PopUp/Hud/SceneObjectPool";
+  static constexpr const char* kHudTemplate = "PopUp/Hud/HudCanvas";
   static inline zn::Ref<PopUpManager> Instance;
 
   zn::Ref<zn::GameObject> HudWaiting;

@@ -19,7 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
+#include "platform/PlatformFiles.h"
 
 extern char** environ;
 
@@ -90,12 +90,13 @@ int64_t DesktopLocalNotifications::NowUnixMs() {
 }
 
 std::string DesktopLocalNotifications::FilePath() const {
-  std::string dir = dir_.empty() ? Prefs::dataDir() : dir_;
-  return (std::filesystem::path(dir) / kFileName).string();
+  const std::string& dir = dir_.empty() ? PlatformDataDir() : dir_;
+  return dir.empty() ? std::string() : (std::filesystem::path(dir) / kFileName).string();
 }
 
 std::vector<ScheduledNotification> DesktopLocalNotifications::Scheduled() const {
   std::vector<ScheduledNotification> list;
+  if (FilePath().empty()) return memory_;
   std::ifstream in(FilePath(), std::ios::binary);
   if (!in) return list;
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
@@ -117,7 +118,11 @@ std::vector<ScheduledNotification> DesktopLocalNotifications::Scheduled() const 
   return list;
 }
 
-void DesktopLocalNotifications::Write(const std::vector<ScheduledNotification>& list) const {
+void DesktopLocalNotifications::Write(const std::vector<ScheduledNotification>& list) {
+  if (FilePath().empty()) {
+    memory_ = list;
+    return;
+  }
   nlohmann::ordered_json j = nlohmann::ordered_json::array();
   for (auto& n : list) {
     nlohmann::ordered_json e;

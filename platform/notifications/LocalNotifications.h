@@ -35,8 +35,8 @@ class LocalNotifications {
   static void InstallDelivery();
 };
 
-// Desktop: the schedule is kept in notifications.json in the data folder (the preference store's, or
-// `dir`). A due reminder is shown through the desktop's notification service when it has one
+// Desktop: the schedule is kept in notifications.json in the platform data folder (or `dir`), and in
+// memory only while neither is set. A due reminder is shown through the desktop's notification service when it has one
 // (notify-send on a session bus), otherwise written to the log; then it leaves the file.
 class DesktopLocalNotifications : public LocalNotifications {
  public:
@@ -52,9 +52,10 @@ class DesktopLocalNotifications : public LocalNotifications {
   static int64_t NowUnixMs();
 
  private:
-  void Write(const std::vector<ScheduledNotification>& list) const;
+  void Write(const std::vector<ScheduledNotification>& list);
   static bool Present(const ScheduledNotification& n);
   std::string dir_;
+  std::vector<ScheduledNotification> memory_;
 };
 
 // Test double.

@@ -11,12 +11,7 @@
 #include "game/framework/log/UtilsLog.h"
 
 namespace {
-std::string ValueText(const zn::EventValue& v) {
-  std::ostringstream s;
-  s.imbue(std::locale::classic());
-  std::visit([&s](const auto& x) { s << x; }, v);
-  return s.str();
-}
+std::string ValueText(const zn::EventValue& v) { return zn::EventValueText(v); }
 }  // namespace
 
 std::string AnalyticsUtil::ToCustomString(const Params& map) {
@@ -34,7 +29,7 @@ std::string AnalyticsUtil::ToCustomString(const Params& map) {
 void AnalyticsUtil::Send(const std::string& name, const Params* map, const std::string& debugLine) {
   try {
     static const Params none;
-    zn::SocialSdk::Get().LogAppEvent(name, std::nullopt, map ? *map : none);
+    zn::SocialSdk::Get().LogAppEvent(name, map ? *map : none);
     UtilsLog::Log(debugLine);
   } catch (const std::exception& e) {
     UtilsLog::LogError("[AnalyticsUtil]:error:" + std::string(e.what()));
