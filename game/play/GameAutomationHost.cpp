@@ -1,5 +1,7 @@
 #include "game/play/GameAutomationHost.h"
 
+#include "game/app/Launch.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -19,7 +21,10 @@ void GameAutomationHost::StepFrame() { World::Get().Step(1.0f / 60, 1.0 / 60); }
 
 bool GameAutomationHost::WaitForGameScreen(std::string& error) {
   for (int i = 0; i < kStartFrames; ++i) {
-    if (ContentController::Instance && ContentController::Instance->initialised()) return true;
+    // Ready once the game screen has started and the loading screen no longer covers it.
+    if (ContentController::Instance && ContentController::Instance->initialised() &&
+        !World::Get().FindObjectOfType<Launch>())
+      return true;
     if (World::Get().quitRequested()) break;
     StepFrame();
   }
