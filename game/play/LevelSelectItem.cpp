@@ -54,7 +54,9 @@ void LevelItem::Awake() {
   if (zn::GameObject* g = gameObject()->Find("Name")) _name = g->GetComponent<zn::Text>();
   if (zn::GameObject* g = gameObject()->Find("Star")) _star = g->GetComponent<zn::Image>();
   if (zn::GameObject* g = gameObject()->Find("Header")) _header = g->GetComponent<zn::Image>();
-  _contentImage = GetComponent<zn::Image>();
+  // The tile's picture is its child "Face" when it has one (the plate behind it stays), else its own.
+  if (zn::GameObject* g = gameObject()->Find("Face")) _contentImage = g->GetComponent<zn::Image>();
+  if (!_contentImage) _contentImage = GetComponent<zn::Image>();
   // Wired at creation rather than on the first frame: a tile given the locked look (the component
   // disabled) before its first frame must still take the tap its reach rule allows.
   if (auto* b = GetComponent<zn::Button>()) b->onClick.AddListener(zn::Callback<>::Bind(this, &LevelItem::OnClick));
