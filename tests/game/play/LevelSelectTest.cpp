@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Image.h"
@@ -51,6 +52,8 @@ class LevelSelectTest : public ::testing::Test {
     fs::copy_file(fs::path(ZN_SOURCE_DIR) / "resources/Config/TextConfig.csv", root / "TextConfig.csv");
     fs::create_directories(root / "Config");
     fs::rename(root / "TextConfig.csv", root / "Config/TextConfig.csv");
+    Write("Controller/SelectTestGameScreen.json",
+          R"({"name":"SelectTestGameScreen","components":[{"type":"SelectTestGameScreen"}],"children":[{"name":"Content"}]})");
     std::string records = "[";
     for (int i = 1; i <= 300; ++i) records += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"name":"x"})";
     Write("Config/en/QuestionConfig.json", records + "]");
@@ -59,6 +62,7 @@ class LevelSelectTest : public ::testing::Test {
     Write("Config/en/Activity/ChristQuestionConfig.json",
           R"([{"id":1,"name":"C1"},{"id":2,"name":"C2"},{"id":3,"name":"C3"}])");
 
+    zn::InstallEngine();
     zn::World::Get().Reset();
     EventCenter::Clear();
     zn::Resources::SetRoot(root.string());
@@ -74,6 +78,7 @@ class LevelSelectTest : public ::testing::Test {
     ControllerManager::gameScreenClass = "SelectTestGameScreen";
     manager = zn::GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
     game = manager->GetController<SelectTestGameScreen>();
+    ASSERT_NE(game, nullptr);
   }
   void TearDown() override {
     zn::World::Get().Reset();
@@ -209,3 +214,4 @@ TEST_F(LevelSelectTest, ChristmasTilesUseTheirOwnProgressAndEnterTheMode) {
 }
 
 }  // namespace
+
