@@ -13,7 +13,8 @@ ZN_REGISTER(Image)
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   v("sprite", sprite);
-  v("type", type);
+  // "type" names the component in templates, so the image kind is written "imageType".
+  v("imageType", type);
   v("fillMethod", fillMethod);
   v("fillOrigin", fillOrigin);
   v("fillAmount", fillAmount);
