@@ -8,6 +8,7 @@
 #include "game/ads/ADManager.h"
 #include "platform/ads/AdMediation.h"
 #include "game/app/ControllerManager.h"
+#include "game/app/Utils.h"
 #include "game/play/LevelBasePage.h"
 
 namespace {
@@ -53,6 +54,15 @@ bool LevelSelectLinks::PlayLevel(int levelIndex) {
 bool LevelSelectLinks::ShowAllFinish() { return Call(FindByType("PopUpManager"), "ShowAllFinish"); }
 
 bool LevelSelectLinks::ShowScore(bool feedback) { return Call(FindByType("PopUpManager"), "ShowScore", feedback); }
+
+bool LevelSelectLinks::ShowLimitedTime(int seconds) {
+  zn::GameObject* popup = Utils::GetObjectSingle("PopUp/LimitedTimePopUp");
+  if (!popup) return false;
+  if (zn::Component* manager = FindByType("PopUpManager")) popup->SetParent(manager->gameObject(), false);
+  popup->SetActive(true);
+  const zn::TypeInfo* type = zn::TypeRegistry::Get().Find("LimitedTimePopUp");
+  return type && Call(popup->GetComponent(*type), "SetLimitedTime", seconds);
+}
 
 void LevelSelectLinks::RefreshBanner() {
   if (LevelBasePage* page = LevelBasePage::Instance.get()) page->RefreshBanner();

@@ -12,6 +12,8 @@ class LevelSelectLinks {
   // Popups of the popup manager: all levels finished, the Christmas invitation, the score popup.
   static bool ShowAllFinish();
   static bool ShowScore(bool feedback);
+  // The limited-time popup with `seconds` left on its countdown.
+  static bool ShowLimitedTime(int seconds);
   // The current level decides its banner again (after a screen that closed it).
   static void RefreshBanner();
   static void CloseBanner();
