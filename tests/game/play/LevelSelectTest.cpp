@@ -215,3 +215,23 @@ TEST_F(LevelSelectTest, ChristmasTilesUseTheirOwnProgressAndEnterTheMode) {
 
 }  // namespace
 
+
+namespace {
+
+TEST_F(LevelSelectTest, AnEmptyChristmasListShowsOnlyTheHeader) {
+  Write("Config/en/Activity/ChristQuestionConfig.json", "[]");
+  ConfigManager::Reset();
+  ConfigManager::Init();
+  auto* c = manager->GetController<LevelSelectChristmasController>();
+  ASSERT_NE(c, nullptr);
+  c->gameObject()->SetActive(true);
+  Frames(30);
+  EXPECT_EQ(c->total_count, 0);
+  EXPECT_EQ(c->mListView->rowCount(), 1);
+  EXPECT_NE(c->mListView->ShownItem(0), nullptr);
+  c->ItemClick(0);
+  EXPECT_TRUE(game->shown.empty());
+  EXPECT_FALSE(Global::christmas);
+}
+
+}  // namespace
