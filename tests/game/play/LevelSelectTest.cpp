@@ -220,6 +220,7 @@ namespace {
 
 TEST_F(LevelSelectTest, AnEmptyChristmasListShowsOnlyTheHeader) {
   Write("Config/en/Activity/ChristQuestionConfig.json", "[]");
+  zn::Resources::ClearCache();
   ConfigManager::Reset();
   ConfigManager::Init();
   auto* c = manager->GetController<LevelSelectChristmasController>();
