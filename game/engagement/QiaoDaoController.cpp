@@ -136,3 +136,10 @@ void QiaoDaoController::ClickBack() {
                      "_close");
   if (Utils::FirstOpenApp()) AnalyticsUtil::Log("qiaodao_first_close");
 }
+
+void QiaoDaoController::LanguageSwitch() {
+  for (auto [path, key] : {std::pair{"Content/Board/Title", "dlg_daily_title"}, {"Content/Board/Receive/Label", "dlg_claim"}}) {
+    zn::GameObject* g = gameObject()->Find(path);
+    if (auto* t = g ? g->GetComponent<zn::Text>() : nullptr) t->SetText(Localization::GetText(key));
+  }
+}

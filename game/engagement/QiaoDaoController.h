@@ -53,6 +53,7 @@ class QiaoDaoController : public BaseController {
   void ReceiveDouble();
   void CompleteMethod(bool completed, const std::string& advertiser);
   void ClickBack() override;
+  void LanguageSwitch() override;
 
  private:
   // A double claim waits for its video's completion; a second or unasked callback grants nothing.
