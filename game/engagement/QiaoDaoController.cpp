@@ -15,12 +15,12 @@
 ZN_REGISTER(QiaoDaoItem2)
 ZN_REGISTER(QiaoDaoController)
 
-namespace {
-// The screen registry opens the board by itself while today's claim is open.
-const bool kInstalled = [] {
+void QiaoDaoController::InstallOpener() {
   ControllerManager::todayQiaoDao = [] { return !QiaoDaoManager::TodayQiaoDao(); };
-  return true;
-}();
+}
+
+namespace {
+const bool kOpenerInstalled = (QiaoDaoController::InstallOpener(), true);
 }  // namespace
 
 void QiaoDaoItem2::Fields(zn::FieldVisitor& v) {

@@ -54,6 +54,8 @@ class QiaoDaoController : public BaseController {
   void CompleteMethod(bool completed, const std::string& advertiser);
   void ClickBack() override;
   void LanguageSwitch() override;
+  // Lets the screen registry open the board by itself while today's claim is open (done at start-up).
+  static void InstallOpener();
 
  private:
   // A double claim waits for its video's completion; a second or unasked callback grants nothing.

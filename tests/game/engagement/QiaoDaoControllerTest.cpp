@@ -36,6 +36,7 @@ class QiaoDaoControllerTest : public EngagementFixture {
     previousSocial = zn::SocialSdk::Install(std::unique_ptr<zn::SocialSdk>(social));
     previousAds = zn::AdMediation::Install(std::make_unique<zn::DesktopAdMediation>(zn::AdFill::None));
     ControllerManager::gameScreenClass = "MenuController";
+    QiaoDaoController::InstallOpener();
     manager = zn::GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
     EventCenter::AddListener(UtilsEventType::OnTipNumModify, zn::Callback<int>([this](int n) { tips.push_back(n); }));
   }
