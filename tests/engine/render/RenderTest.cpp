@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -144,7 +146,9 @@ struct Picture {
   Uint32 At(int x, int y) const { return static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF; }
 };
 
-std::string TempPng(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+std::string TempPng(const char* name) {
+  return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string();
+}
 
 TEST_F(RenderTest, HeadlessPictureShowsColoursTransformsAndFills) {
   GameObject* c = MakeCanvas("C", 0);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -269,7 +271,7 @@ TEST_F(StartSceneTest, LanguageSwitchReachesScreens) {
 TEST_F(StartSceneTest, SplashPicture) {
   BuildStartScene({});
   for (int i = 0; i < 25; ++i) Frame();
-  fs::path out = fs::temp_directory_path() / "zn-launch-splash.png";
+  fs::path out = fs::temp_directory_path() / (std::to_string(::getpid()) + "-zn-launch-splash.png");
   ASSERT_TRUE(zn::RenderToPNG(out.string(), 375, 667));
   EXPECT_GT(fs::file_size(out), 1000u);
 }
