@@ -1,6 +1,7 @@
 // zn_demo: the engine's demo scene (buttons, labels in six languages, a draggable picture, a scroll
 // list). With no options it opens a window; --screenshot renders the scene headless into a PNG;
-// --window-screenshot takes the same picture from the window after a few frames.
+// --window-screenshot takes the same picture from the window after a few frames. In the window, F12
+// saves what it shows to zn_demo_window.png.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -34,7 +35,8 @@ const char* kUsage =
     "  --screenshot OUT.png      render the scene headless (software renderer) and exit\n"
     "  --window-screenshot OUT   open the window, draw a few frames, save what it shows and exit\n"
     "  --size WxH                picture or window size in pixels (default 450x800)\n"
-    "  --frames N                close the window after N frames\n";
+    "  --frames N                close the window after N frames\n"
+    "In the window: F12 saves the picture to zn_demo_window.png, F1 lists the desktop simulators.\n";
 
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -118,8 +120,9 @@ int Windowed(const Options& o) {
   int rc = 0;
   for (int frame = 0;; ++frame) {
     SDL_Event e;
-    bool quit = false;
+    bool quit = false, save = false;
     while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) save = true;
       if (e.type == SDL_QUIT) quit = true;
       if (e.type == SDL_WINDOWEVENT &&
           (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
@@ -134,14 +137,20 @@ int Windowed(const Options& o) {
     last = now;
     zn::SdlInput::Update(dt);
     zn::World::Get().Step(float(dt), dt);
-    if (!o.windowScreenshot.empty() && frame == shotFrame) {
+    bool shoot = !o.windowScreenshot.empty() && frame == shotFrame;
+    if (shoot || save) {
       // Read back before presenting: the back buffer is undefined afterwards.
       zn::Renderer::Get().Draw(r);
       zn::Renderer::Get().DrawSimulatorOverlay(r);
-      rc = SaveWindow(r, o.windowScreenshot) ? 0 : 1;
-      if (rc == 0) std::printf("zn_demo: wrote %s\n", o.windowScreenshot.c_str());
+      std::string path = shoot ? o.windowScreenshot : "zn_demo_window.png";
+      bool ok = SaveWindow(r, path);
+      if (ok) std::printf("zn_demo: wrote %s\n", path.c_str());
       SDL_RenderPresent(r);
-      break;
+      if (shoot) {
+        rc = ok ? 0 : 1;
+        break;
+      }
+      continue;
     }
     window.Render();
     if (o.frames >= 0 && frame >= o.frames) break;
