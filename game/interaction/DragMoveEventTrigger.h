@@ -1,0 +1,68 @@
+// Triggers that make an interface element follow the finger, keeping the grab point under it, with a
+// home position to return to; the Limit variants freeze axes and stop at barrier lines or a floor.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
+#include "game/interaction/CustomEventTrigger.h"
+
+class DragMoveEventTrigger : public CustomEventTrigger {
+  ZN_COMPONENT(DragMoveEventTrigger, CustomEventTrigger)
+ public:
+  bool enableDragMove = true;
+  zn::Vec3 originPos;
+  zn::Vec3 offset;
+
+  void Fields(zn::FieldVisitor& v) override;
+  static void Methods(zn::MethodRegistrar<DragMoveEventTrigger>& r);
+
+  void Start() override;
+  void OnBeginDrag(zn::PointerEventData& e) override;
+  void OnDrag(zn::PointerEventData& e) override;
+
+  zn::Vec3 GetOriginPos() const { return originPos; }
+  void RefreshOriginPos();
+  void Return2OriginPos();
+  zn::Tween Return2OriginPos(float duration);
+
+ protected:
+  // The pointer projected through the main camera onto the element's plane.
+  bool ProjectPointer(const zn::PointerEventData& e, zn::Vec3& world);
+};
+
+class LimitDragMoveEventTrigger : public DragMoveEventTrigger {
+  ZN_COMPONENT(LimitDragMoveEventTrigger, DragMoveEventTrigger)
+ public:
+  bool freezeX = false;
+  bool freezeY = false;
+  std::vector<float> barrierX;
+  std::vector<float> barrierY;
+  bool isLocalBarrier = true;
+
+  void Fields(zn::FieldVisitor& v) override;
+  void OnDrag(zn::PointerEventData& e) override;
+  zn::Vec3 CheckWorldBarrier(zn::Vec3 aim);
+  zn::Vec3 CheckLocalBarrier(zn::Vec3 aim);
+};
+
+class LimitDragMove : public DragMoveEventTrigger {
+  ZN_COMPONENT(LimitDragMove, DragMoveEventTrigger)
+ public:
+  bool freezeX = false;
+  bool freezeY = false;
+  std::vector<float> barrierX;
+  std::vector<float> barrierY;
+  bool isLocalBarrier = true;
+
+  void Fields(zn::FieldVisitor& v) override;
+  void OnDrag(zn::PointerEventData& e) override;
+  zn::Vec3 CheckWorldBarrier(zn::Vec3 aim);
+  zn::Vec3 CheckLocalBarrier(zn::Vec3 aim);
+};
+
+namespace barrier_rules {
+// An axis value that would cross (or leave) a barrier line keeps its current value.
+zn::Vec3 Apply(zn::Vec3 cur, zn::Vec3 aim, const std::vector<float>& barrierX, const std::vector<float>& barrierY);
+}  // namespace barrier_rules

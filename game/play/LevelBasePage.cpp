@@ -1,0 +1,218 @@
+#include "game/play/LevelBasePage.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "game/app/EventCenter.h"
+#include "game/app/Global.h"
+#include "game/data/QuestionModel.h"
+#include "game/interaction/EventCallBack.h"
+
+using namespace zn;
+
+ZN_REGISTER(LevelBasePage)
+
+void LevelPageHooks::Clear() {
+  questionModel = {};
+  showSuccessMark = showErrorMark = showTapMark = {};
+  playSuccessSound = playErrorSound = stopOneShotSound = {};
+  showSdkInterstitial = showManagerInterstitial = {};
+  setBanner = {};
+  refreshChristButton = registerNotifications = {};
+  christmasInvitation = {};
+  showFinish = {};
+  saveLevel = {};
+  logLevelEvent = {};
+  levelStarted = levelEnded = {};
+}
+
+namespace {
+template <class F, class... A>
+void Call(const F& f, A&&... a) {
+  if (f) f(std::forward<A>(a)...);
+}
+}  // namespace
+
+void LevelBasePage::Fields(FieldVisitor& v) {
+  v("levelIndex", levelIndex);
+  v("levelTitleText", levelTitleText);
+  v("levelQuestionText", levelQuestionText);
+  v("contentBGImg", contentBGImg);
+  v("rectTransform", rectTransform);
+  v("preventClickGo", preventClickGo);
+  v("animTime", animTime);
+  v("isLevelComplete", isLevelComplete);
+  v("delayComplete", delayComplete);
+  v("_errorCount", _errorCount);
+  v("showNativeADWhenFinish", showNativeADWhenFinish);
+  v("templateName", templateName_);
+}
+
+void LevelBasePage::Methods(MethodRegistrar<LevelBasePage>& r) {
+  r.Add("InitLevel", &LevelBasePage::InitLevel);
+  r.Add("Completion", &LevelBasePage::Completion);
+  r.Add("CompletionWithMousePosition", &LevelBasePage::CompletionWithMousePosition);
+  r.Add("ShowError", &LevelBasePage::ShowError);
+  r.Add("ShowErrorWithMousePosition", &LevelBasePage::ShowErrorWithMousePosition);
+  r.Add("ShowSuccess", &LevelBasePage::ShowSuccess);
+  r.Add("ShowSuccessWithMousePosition", &LevelBasePage::ShowSuccessWithMousePosition);
+  r.Add("ShowTap", &LevelBasePage::ShowTap);
+  r.Add("SetEnableClick", &LevelBasePage::SetEnableClick);
+  r.Add("Refresh", &LevelBasePage::Refresh);
+  r.Add("RefreshBanner", &LevelBasePage::RefreshBanner);
+  r.Add("LanguageSwitch", &LevelBasePage::LanguageSwitch);
+}
+
+void LevelBasePage::Awake() {
+  Global::tipSprite = nullptr;
+  isLevelComplete = false;
+  Call(LevelPageHooks::stopOneShotSound);
+  GameObject* go = gameObject();
+  if (GameObject* bg = go->Find("ContentBG")) {
+    bg->SetAsFirstSibling();
+    contentBGImg = bg->GetComponent<Image>();
+    if (auto* drag = bg->GetComponent<DragMove>()) {
+      drag->enabelDrag = false;
+      drag->onPointerDown = Callback<>::Bind(this, &LevelBasePage::ShowTap);
+    }
+    if (GameObject* title = bg->Find("Level")) levelTitleText = title->GetComponent<Text>();
+  }
+  if (GameObject* q = go->Find("ContentName")) levelQuestionText = q->GetComponent<Text>();
+  if (GameObject* p = go->Find("PreventClick")) preventClickGo = p;
+  rectTransform = Component::rectTransform();
+  EventCenter::AddListener(UtilsEventType::LanguageSwitch, this, &LevelBasePage::LanguageSwitch);
+}
+
+void LevelBasePage::Start() {
+  Call(LevelPageHooks::refreshChristButton);
+  Call(LevelPageHooks::levelStarted, *this);
+  if (levelQuestionText) levelQuestionText->transform()->SetAsLastSibling();
+  if (preventClickGo) {
+    preventClickGo->SetActive(false);
+    preventClickGo->SetAsLastSibling();
+  }
+  RefreshBanner();
+  if (levelIndex > 5) Call(LevelPageHooks::registerNotifications);
+  if (Global::playCount == 1) Call(LevelPageHooks::christmasInvitation, *this);
+}
+
+void LevelBasePage::InitLevel(int level) {
+  levelIndex = level;
+  const QuestionModel* q = LevelPageHooks::questionModel ? LevelPageHooks::questionModel(level - 1) : nullptr;
+  if (q) {
+    templateName_ = q->name;
+    if (levelTitleText) levelTitleText->SetText("Lv." + std::to_string(q->id));
+  }
+  LanguageSwitch();
+}
+
+void LevelBasePage::LanguageSwitch() {
+  const QuestionModel* q = LevelPageHooks::questionModel ? LevelPageHooks::questionModel(levelIndex - 1) : nullptr;
+  if (q && levelQuestionText) levelQuestionText->SetText(q->question);
+}
+
+void LevelBasePage::Refresh() { isLevelComplete = false; }
+
+void LevelBasePage::Completion(Vec3 localPos) {
+  if (isLevelComplete) return;
+  isLevelComplete = true;
+  OnCompletion();
+  ShowSuccess(localPos);
+  SetEnableClick(false);
+  After([this] { FinishSequence(); }, delayComplete);
+  Call(LevelPageHooks::showSdkInterstitial);
+}
+
+void LevelBasePage::CompletionWithMousePosition() {
+  if (isLevelComplete) return;
+  isLevelComplete = true;
+  OnCompletion();
+  ShowSuccessWithMousePosition();
+  SetEnableClick(false);
+  After([this] { FinishSequence(); }, delayComplete);
+}
+
+void LevelBasePage::FinishSequence() {
+  Call(LevelPageHooks::saveLevel, levelIndex + 1);
+  Global::playCount += 1;
+  Call(LevelPageHooks::logLevelEvent, *this,
+       Global::GetAnalyticsPrefix() + "scn_lv_show_finish_" + std::to_string(levelIndex));
+  After(
+      [this] {
+        Debug::LogWarning("showNative: Finish", showNativeADWhenFinish ? "True" : "False");
+        Call(LevelPageHooks::showFinish, levelIndex, showNativeADWhenFinish);
+      },
+      animTime);
+}
+
+void LevelBasePage::ShowError(Vec3 localPos) {
+  _errorCount += 1;
+  Call(LevelPageHooks::showErrorMark, *this, localPos);
+  Call(LevelPageHooks::playErrorSound);
+  if (_errorCount > int(MaxErrorCount) && _errorCount % int(MaxErrorCount) == 0)
+    Call(LevelPageHooks::showManagerInterstitial);
+  if (_errorCount == 6) EventCenter::Broadcast(UtilsEventType::OnQuestionMutiError);
+}
+
+bool LevelBasePage::PointerToLocal(Vec2 screen, Vec3& local) const {
+  Camera* cam = Camera::main();
+  Vec2 p;
+  if (!cam || !rectTransform || !cam->ScreenPointToLocalPointInRectangle(rectTransform.get(), screen, p)) return false;
+  local = Vec3{p, 0};
+  return true;
+}
+
+void LevelBasePage::ShowErrorWithMousePosition(bool muti) {
+  Vec3 local;
+  if (muti) {
+    for (const Touch& t : Input::touches())
+      if (PointerToLocal(t.position, local)) ShowError(local);
+    return;
+  }
+  if (Input::touchCount() > 1) return;
+  if (PointerToLocal(Input::mousePosition(), local)) ShowError(local);
+}
+
+void LevelBasePage::ShowSuccess(Vec3 localPos) {
+  Call(LevelPageHooks::showSuccessMark, *this, localPos);
+  Call(LevelPageHooks::playSuccessSound);
+}
+
+void LevelBasePage::ShowSuccessWithMousePosition() {
+  Vec3 local;
+  if (PointerToLocal(Input::mousePosition(), local)) ShowSuccess(local);
+}
+
+void LevelBasePage::ShowTap() {
+  Vec3 local;
+  if (PointerToLocal(Input::mousePosition(), local)) Call(LevelPageHooks::showTapMark, *this, local);
+}
+
+void LevelBasePage::SetEnableClick(bool enable) {
+  if (preventClickGo) preventClickGo->SetActive(!enable);
+}
+
+void LevelBasePage::RefreshBanner() {
+  bool hide = Global::christmas || hideBanners.count(templateName_) > 0;
+  Call(LevelPageHooks::setBanner, !hide);
+}
+
+void LevelBasePage::Destroy() {
+  if (left_) return;
+  left_ = true;
+  Call(LevelPageHooks::levelEnded, *this);
+  Call(LevelPageHooks::logLevelEvent, *this, Global::GetAnalyticsPrefix() + "scn_lv" + std::to_string(levelIndex));
+  EventCenter::RemoveListener(UtilsEventType::LanguageSwitch, this, &LevelBasePage::LanguageSwitch);
+}
+
+void LevelBasePage::OnDestroy() {
+  // A level destroyed without the game screen's leave call must not stay on the event bus.
+  if (!left_) {
+    left_ = true;
+    EventCenter::RemoveListener(UtilsEventType::LanguageSwitch, this, &LevelBasePage::LanguageSwitch);
+  }
+}

@@ -1,0 +1,76 @@
+// Calls into the device's native classes by class and static-method name, as the Android plug-in
+// contract is written. Desktop runs answer the same contract from the machine itself.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace zn {
+
+// A handle of a native object returned by a static call.
+struct NativeObject {
+  std::string className;
+};
+
+// A call that the native side could not carry out (missing class or method, or its own failure).
+struct NativeError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class NativeBridge {
+ public:
+  virtual ~NativeBridge() = default;
+  virtual std::shared_ptr<NativeObject> CallStaticObject(const std::string& cls, const std::string& method) = 0;
+  virtual void CallStaticVoid(const std::string& cls, const std::string& method, bool arg) = 0;
+  virtual float CallStaticFloat(const std::string& cls, const std::string& method) = 0;
+
+  static NativeBridge& Get();
+  // Null puts the desktop bridge back. Returns the previous one.
+  static std::unique_ptr<NativeBridge> Install(std::unique_ptr<NativeBridge> bridge);
+};
+
+// The game's plug-in class as the desktop provides it.
+class DesktopNativeBridge : public NativeBridge {
+ public:
+  static constexpr const char* kPluginClass = "com.android.bridgeandroid.NativeAndroid";
+  // simulated: the brightness to report when the machine has no backlight device.
+  explicit DesktopNativeBridge(std::function<float()> simulated, std::string backlightRoot = "/sys/class/backlight");
+  std::shared_ptr<NativeObject> CallStaticObject(const std::string& cls, const std::string& method) override;
+  void CallStaticVoid(const std::string& cls, const std::string& method, bool arg) override;
+  float CallStaticFloat(const std::string& cls, const std::string& method) override;
+  bool debug() const { return debug_; }
+  // brightness / max_brightness of the first backlight device; negative when there is none.
+  float BacklightBrightness() const;
+
+ private:
+  void Check(const std::string& cls) const;
+  std::function<float()> simulated_;
+  std::string backlightRoot_;
+  bool debug_ = false;
+};
+
+// Test double: classes and methods that exist are the ones registered; everything else throws.
+class FakeNativeBridge : public NativeBridge {
+ public:
+  std::map<std::string, std::function<float()>> floatMethods;  // "Class.method"
+  std::map<std::string, std::function<void(bool)>> voidMethods;
+  std::map<std::string, bool> objectMethods;  // present -> returns an object
+  int calls = 0;
+  std::shared_ptr<NativeObject> CallStaticObject(const std::string& cls, const std::string& method) override;
+  void CallStaticVoid(const std::string& cls, const std::string& method, bool arg) override;
+  float CallStaticFloat(const std::string& cls, const std::string& method) override;
+};
+
+// The brightness the desktop bridge reports without a backlight device (the input layer's simulated one).
+std::function<float()>& SimulatedBrightnessSource();
+
+// Facts of the graphics device, filled by the renderer when it starts.
+struct GraphicsDeviceInfo {
+  static inline std::string deviceName;
+  static inline int memorySizeMB = 0;
+};
+
+}  // namespace zn
