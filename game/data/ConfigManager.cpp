@@ -1,0 +1,73 @@
+#include "game/data/ConfigManager.h"
+
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/DataAsset.h"
+#include "engine/resources/Resources.h"
+#include "game/app/EventCenter.h"
+#include "game/app/Global.h"
+#include "game/data/Localization.h"
+#include "game/framework/ext/StringExtension.h"
+
+// The data asset naming the Christmas question file of one language.
+class ActivityQuestionConfig : public zn::DataAsset {
+ public:
+  std::shared_ptr<zn::TextAsset> christ;
+  void Fields(zn::FieldVisitor& v) override { v("christ", christ); }
+};
+ZN_DATA_ASSET(ActivityQuestionConfig)
+
+ConfigModel::ConfigModel(LanguageType type) : languageType(type) {
+  const std::string lang = LanguageName(type);
+  const std::string questionPath = StringExtension::Format(questionCfgPath, lang);
+  auto text = zn::Resources::LoadText(questionPath);
+  if (!text) throw QuestionConfigError("missing question file " + questionPath);
+  _questionModelList = QuestionModelList(text->text());
+
+  const std::string activityPath = StringExtension::Format(activityCfgPath, lang);
+  auto asset = zn::Resources::LoadData<ActivityQuestionConfig>(activityPath);
+  if (!asset) throw QuestionConfigError("missing data asset " + activityPath);
+  if (!asset->christ) throw QuestionConfigError(activityPath + ": \"christ\" names no question file");
+  _activityQuestionModel.christ = QuestionModelList(asset->christ->text());
+}
+
+int ConfigModel::GetQuestionCount() const {
+  const ConfigModel* m = ConfigManager::Current();
+  if (!m) m = this;
+  return Global::christmas ? m->_activityQuestionModel.christ.Count() : m->_questionModelList.Count() + 1;
+}
+
+const QuestionModel& ConfigModel::GetQuestionModel(int index) const {
+  const ConfigModel* m = ConfigManager::Current();
+  if (!m) m = this;
+  return Global::christmas ? m->_activityQuestionModel.christ.GetModel(index) : m->_questionModelList.GetModel(index);
+}
+
+void ConfigManager::Init() {
+  if (_inited) return;
+  _inited = true;
+  CheckLanguage();
+}
+
+void ConfigManager::CheckLanguage() {
+  LanguageType language = zn::Prefs::HasKey(LanguageKey) ? LanguageType(zn::Prefs::GetInt(LanguageKey))
+                                                         : LanguageUtil::LocalLanguage();
+  auto table = zn::Resources::LoadText("Config/TextConfig");
+  if (!table) throw QuestionConfigError("missing text table Config/TextConfig");
+  Localization::Init(table->text(), LanguageName(language));
+  SetLanguage(language);
+}
+
+void ConfigManager::SetLanguage(LanguageType language) {
+  if (_language && *_language == language) return;
+  auto model = std::make_unique<ConfigModel>(language);  // a failed load leaves the old model
+  _language = language;
+  _configModel = std::move(model);
+  Localization::SetLanguage(LanguageName(language));
+  EventCenter::Broadcast(UtilsEventType::LanguageSwitch);
+}
+
+void ConfigManager::Reset() {
+  _language.reset();
+  _configModel.reset();
+  _inited = false;
+}
