@@ -354,7 +354,11 @@ struct Loader {
       const json* obj;
       const Where* w;
       std::vector<std::string> used;
+      std::initializer_list<const char*> skip;
       void Visit(const char* name, const FieldRef& f) override {
+        // Reserved keys ("type" names the component) are never field values, even where a field has that name.
+        for (const char* s : skip)
+          if (std::string_view(name) == s) return;
         auto it = obj->find(name);
         if (it == obj->end()) return;
         used.emplace_back(name);
@@ -365,6 +369,7 @@ struct Loader {
     v.self = this;
     v.obj = &obj;
     v.w = &w;
+    v.skip = skip;
     visit(v);
     for (auto& [k, x] : obj.items()) {
       bool known = std::find(v.used.begin(), v.used.end(), k) != v.used.end();
