@@ -70,21 +70,28 @@ void EventSystem::CollectTargets(GameObject* go, const Mat4& parent, int sortCan
   Mat4 world = parent * tr->LocalMatrix();
   Graphic* graphic = nullptr;
   bool hasMask = false;
+  static const TypeInfo* const kGraphic = &Graphic::StaticType();
+  static const TypeInfo* const kCanvas = &Canvas::StaticType();
+  static const TypeInfo* const kGroup = &CanvasGroup::StaticType();
+  static const TypeInfo* const kMask = &RectMask2D::StaticType();
   for (auto& up : go->components()) {
     Component* c = up.get();
-    if (!c->enabled() || c->destroyPending()) continue;
-    const TypeInfo& t = c->Type();
-    if (t.IsA(Graphic::StaticType())) {
+    if (c == tr || !c->enabled() || c->destroyPending()) continue;
+    const TypeInfo* t = &c->Type();
+    for (; t; t = t->base)
+      if (t == kGraphic || t == kCanvas || t == kGroup || t == kMask) break;
+    if (!t) continue;
+    if (t == kGraphic) {
       if (!graphic) graphic = static_cast<Graphic*>(c);
-    } else if (t.IsA(Canvas::StaticType())) {
+    } else if (t == kCanvas) {
       auto* cv = static_cast<Canvas*>(c);
       if (sortCanvas == 0 || cv->overrideSorting) {
         canvases_.push_back({cv->sortingLayerValue(), cv->sortingOrder, cv->worldCamera()});
         sortCanvas = int(canvases_.size() - 1);
       }
-    } else if (t.IsA(CanvasGroup::StaticType())) {
+    } else if (t == kGroup) {
       if (!static_cast<CanvasGroup*>(c)->blocksRaycasts) return;  // nothing below takes hits
-    } else if (t.IsA(RectMask2D::StaticType())) {
+    } else {
       hasMask = true;
     }
   }
@@ -103,13 +110,23 @@ void EventSystem::CollectTargets(GameObject* go, const Mat4& parent, int sortCan
     mask = int(masks_.size() - 1);
   }
   int depth = depthCounter_++;
-  if (graphic && graphic->raycastTarget && sortCanvas != 0 && tr->isRect() && invertible)
-    targets_.push_back({go, graphic, inv, rect, sortCanvas, mask, depth});
+  if (graphic && graphic->raycastTarget && sortCanvas != 0 && tr->isRect() && invertible) {
+    Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+    const Vec3 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()}, {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}};
+    for (const Vec3& c : corners) {
+      Vec2 sp = cam->WorldToScreenPoint(world.MultiplyPoint(c));
+      mn = {std::min(mn.x, sp.x), std::min(mn.y, sp.y)};
+      mx = {std::max(mx.x, sp.x), std::max(mx.y, sp.y)};
+    }
+    Rect box{mn.x - 1, mn.y - 1, mx.x - mn.x + 2, mx.y - mn.y + 2};
+    targets_.push_back({go, graphic, inv, rect, box, sortCanvas, mask, depth});
+  }
   int n = go->childCount();
   for (int i = 0; i < n; ++i) CollectTargets(go->GetChild(i), world, sortCanvas, mask);
 }
 
 bool EventSystem::HitCandidate(const Candidate& c, Vec2 screen, std::vector<signed char>& cache, Vec3* world) const {
+  if (!c.screenBox.Contains(screen)) return false;
   Camera* cam = canvases_[c.sortCanvas].camera ? canvases_[c.sortCanvas].camera : Camera::main();
   Vec2 local;
   if (!cam->ScreenPointToLocalPoint(c.worldToLocal, screen, local) || !c.rect.Contains(local)) return false;
@@ -177,13 +194,16 @@ bool EventSystem::IsPointerOverGameObject(int id) const {
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
   if (selected_.get() == go) return;
+  Ref<GameObject> next(go);
   baseData_.Reset();
   if (GameObject* old = selected_.get()) {
     selected_.reset();
     Execute(old, baseData_, &IDeselectHandler::OnDeselect);
   }
-  selected_ = go;
-  if (go) Execute(go, baseData_, &ISelectHandler::OnSelect);
+  // The deselected object's handler may have chosen another selection, or destroyed the new one.
+  if (selected_ || !next) return;
+  selected_ = next;
+  Execute(next.get(), baseData_, &ISelectHandler::OnSelect);
 }
 
 // ---- dispatch -----------------------------------------------------------------------------------
@@ -233,25 +253,26 @@ void EventSystem::Process() {
 
 void EventSystem::ProcessPointer(PointerEventData& p, bool pressed, bool released) {
   Raycast(p.position, p.pointerCurrentRaycast);
-  GameObject* current = p.pointerCurrentRaycast.gameObject.get();
+  // Handlers may destroy objects at once: every use after a delivery goes through a Ref.
+  Ref<GameObject> current = p.pointerCurrentRaycast.gameObject;
 
   if (pressed) {
-    HandleEnterExit(p, current);
+    HandleEnterExit(p, current.get());
     ProcessPress(p, current);
   }
   if (released) {
     ProcessRelease(p, current);
     return;
   }
-  HandleEnterExit(p, current);
+  HandleEnterExit(p, current.get());
   ProcessDrag(p);
   if (p.IsScrolling() && current) {
     p.Reset();
-    ExecuteHierarchy(current, p, &IScrollHandler::OnScroll);
+    ExecuteHierarchy(current.get(), p, &IScrollHandler::OnScroll);
   }
 }
 
-void EventSystem::ProcessPress(PointerEventData& p, GameObject* current) {
+void EventSystem::ProcessPress(PointerEventData& p, Ref<GameObject> current) {
   p.Reset();
   p.eligibleForClick = true;
   p.delta = {};
@@ -262,13 +283,13 @@ void EventSystem::ProcessPress(PointerEventData& p, GameObject* current) {
   p.pressEventCamera = p.pointerCurrentRaycast.camera;
 
   // Pressing outside the selection drops it.
-  if (GetEventHandler<ISelectHandler>(current) != selected_.get()) SetSelectedGameObject(nullptr);
+  if (GetEventHandler<ISelectHandler>(current.get()) != selected_.get()) SetSelectedGameObject(nullptr);
 
-  GameObject* pressTarget = ExecuteHierarchy(current, p, &IPointerDownHandler::OnPointerDown);
-  if (!pressTarget) pressTarget = GetEventHandler<IPointerClickHandler>(current);
+  Ref<GameObject> pressTarget = ExecuteHierarchy(current.get(), p, &IPointerDownHandler::OnPointerDown);
+  if (!pressTarget) pressTarget = GetEventHandler<IPointerClickHandler>(current.get());
 
   float now = Time::unscaledTime;
-  if (pressTarget && pressTarget == p.lastPress.get() && now - p.clickTime < multiClickTime) ++p.clickCount;
+  if (pressTarget && pressTarget.get() == p.lastPress.get() && now - p.clickTime < multiClickTime) ++p.clickCount;
   else p.clickCount = 1;
   p.clickTime = now;
 
@@ -276,18 +297,18 @@ void EventSystem::ProcessPress(PointerEventData& p, GameObject* current) {
   p.rawPointerPress = current;
   p.lastPress = pressTarget;
 
-  p.pointerDrag = GetEventHandler<IDragHandler>(current);
+  p.pointerDrag = GetEventHandler<IDragHandler>(current.get());
   if (GameObject* d = p.pointerDrag.get()) Execute(d, p, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
-void EventSystem::ProcessRelease(PointerEventData& p, GameObject* current) {
+void EventSystem::ProcessRelease(PointerEventData& p, Ref<GameObject> current) {
   p.Reset();
   if (GameObject* press = p.pointerPress.get()) Execute(press, p, &IPointerUpHandler::OnPointerUp);
 
-  GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(current);
+  GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(current.get());
   GameObject* press = p.pointerPress.get();
   if (press && press == clickTarget && p.eligibleForClick) Execute(press, p, &IPointerClickHandler::OnPointerClick);
-  if (p.pointerDrag && p.dragging && current) ExecuteHierarchy(current, p, &IDropHandler::OnDrop);
+  if (p.pointerDrag && p.dragging && current) ExecuteHierarchy(current.get(), p, &IDropHandler::OnDrop);
 
   p.eligibleForClick = false;
   p.pointerPress.reset();
@@ -331,6 +352,7 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 }  // namespace
 
 void EventSystem::HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
+  Ref<GameObject> target(newEnter);
   GameObject* old = p.pointerEnter.get();
   if (!newEnter || !old) {
     // Leave everything (also when the hovered object has gone).
@@ -342,34 +364,39 @@ void EventSystem::HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
         Execute(g, p, &IPointerExitHandler::OnPointerExit);
       }
     p.pointerEnter.reset();
-    if (!newEnter) return;
+    if (!target) return;
     old = nullptr;
   }
-  if (old == newEnter) return;
-  GameObject* root = CommonRoot(old, newEnter);
-  for (GameObject* g = old; g && g != root; g = g->parent()) {
-    p.Reset();
-    Execute(g, p, &IPointerExitHandler::OnPointerExit);
-    std::erase(p.hovered, Ref<GameObject>(g));
+  if (old == target.get()) return;
+  GameObject* root = CommonRoot(old, target.get());
+  std::vector<Ref<GameObject>> leaving, entering;
+  for (GameObject* g = old; g && g != root; g = g->parent()) leaving.emplace_back(g);
+  for (GameObject* g = target.get(); g && g != root; g = g->parent()) entering.emplace_back(g);
+  for (auto& r : leaving) {
+    if (GameObject* g = r.get()) {
+      p.Reset();
+      Execute(g, p, &IPointerExitHandler::OnPointerExit);
+    }
+    std::erase(p.hovered, r);
   }
-  p.pointerEnter = newEnter;
+  p.pointerEnter = target;
   p.enterEventCamera = p.pointerCurrentRaycast.camera;
-  std::vector<GameObject*> chain;
-  for (GameObject* g = newEnter; g && g != root; g = g->parent()) chain.push_back(g);
-  for (GameObject* g : chain) {
-    p.Reset();
-    Execute(g, p, &IPointerEnterHandler::OnPointerEnter);
-    p.hovered.emplace_back(g);
-  }
+  for (auto& r : entering)
+    if (GameObject* g = r.get()) {
+      p.Reset();
+      Execute(g, p, &IPointerEnterHandler::OnPointerEnter);
+      p.hovered.push_back(r);
+    }
 }
 
 void EventSystem::ProcessSelection() {
-  GameObject* sel = selected_.get();
+  Ref<GameObject> selRef = selected_;
+  GameObject* sel = selRef.get();
   if (!sel) return;
   if (!sel->activeInHierarchy()) return;
   baseData_.Reset();
   Execute(sel, baseData_, &IUpdateSelectedHandler::OnUpdateSelected);
-  if (baseData_.used || selected_.get() != sel) return;
+  if (baseData_.used || !selRef || selected_.get() != selRef.get()) return;
 
   axisData_.Reset();
   axisData_.moveDir = MoveDirection::None;
@@ -379,10 +406,10 @@ void EventSystem::ProcessSelection() {
   else if (Input::GetKeyDown(KeyCode::DownArrow)) axisData_.moveDir = MoveDirection::Down;
   static const Vec2 kDirs[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {0, 0}};
   axisData_.moveVector = kDirs[int(axisData_.moveDir)];
-  if (axisData_.moveDir != MoveDirection::None) Execute(sel, axisData_, &IMoveHandler::OnMove);
+  if (axisData_.moveDir != MoveDirection::None) Execute(selRef.get(), axisData_, &IMoveHandler::OnMove);
   baseData_.Reset();
-  if (Input::GetKeyDown(KeyCode::Return)) Execute(sel, baseData_, &ISubmitHandler::OnSubmit);
-  if (Input::GetKeyDown(KeyCode::Escape)) Execute(sel, baseData_, &ICancelHandler::OnCancel);
+  if (Input::GetKeyDown(KeyCode::Return)) Execute(selRef.get(), baseData_, &ISubmitHandler::OnSubmit);
+  if (Input::GetKeyDown(KeyCode::Escape)) Execute(selRef.get(), baseData_, &ICancelHandler::OnCancel);
 }
 
 }  // namespace zn

@@ -61,8 +61,8 @@ class EventSystem {
   static bool CanHandle(GameObject* go);
   template <class H, class D>
   static GameObject* ExecuteHierarchy(GameObject* target, D& data, void (H::*method)(D&)) {
-    GameObject* h = GetEventHandler<H>(target);
-    if (h && Execute(h, data, method)) return h;
+    Ref<GameObject> h(GetEventHandler<H>(target));  // a handler may destroy its own object at once
+    if (h && Execute(h.get(), data, method)) return h.get();
     return nullptr;
   }
 
@@ -74,8 +74,8 @@ class EventSystem {
   void CollectTargets(GameObject* go, const Mat4& parent, int sortCanvas, int mask);
   bool HitCandidate(const Candidate& c, Vec2 screen, std::vector<signed char>& maskCache, Vec3* world) const;
   void ProcessPointer(PointerEventData& p, bool pressed, bool released);
-  void ProcessPress(PointerEventData& p, GameObject* current);
-  void ProcessRelease(PointerEventData& p, GameObject* current);
+  void ProcessPress(PointerEventData& p, Ref<GameObject> current);
+  void ProcessRelease(PointerEventData& p, Ref<GameObject> current);
   void ProcessDrag(PointerEventData& p);
   void HandleEnterExit(PointerEventData& p, GameObject* newEnter);
   void ProcessSelection();
@@ -97,6 +97,7 @@ class EventSystem {
     Graphic* graphic = nullptr;
     Mat4 worldToLocal;
     Rect rect;
+    Rect screenBox;  // quick rejection before the exact projection
     int sortCanvas = 0;
     int mask = -1;
     int depth = 0;
