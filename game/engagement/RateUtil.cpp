@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "game/services/BaseRequest.h"
 #include "game/services/ServiceSettings.h"
 
 std::string RateUtil::ClientInfo::ToJson() const {
@@ -15,7 +16,7 @@ std::string RateUtil::ClientInfo::ToJson() const {
 std::string RateUtil::StoreUrl() { return "market://details?id=" + ServiceSettings::bundleId; }
 
 std::string RateUtil::ReviewUrl() {
-  std::string host = reviewHost.empty() ? ServiceSettings::serverDomain : reviewHost;
+  std::string host = reviewHost.empty() ? BaseRequest::Domain : reviewHost;
   while (!host.empty() && host.back() == '/') host.pop_back();
   return host + reviewPath;
 }

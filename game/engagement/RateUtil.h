@@ -19,7 +19,7 @@ class RateUtil {
   };
 
   static inline const std::string reviewPath = "/api/review";
-  // Scheme and host of the review endpoint; empty means the game server's (ServiceSettings).
+  // Scheme and host of the review endpoint; empty means the game server's (BaseRequest::Domain, from the service settings).
   static inline std::string reviewHost;
   static inline std::string version = "1.0.0";
   // Opens a link through the desktop's URL handler; replaceable for tests. True when handed over.
