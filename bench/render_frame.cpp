@@ -35,7 +35,7 @@ std::vector<Text*> BuildBusyLayout() {
     img->SetColor(Color::FromRGBA8(uint8_t(80 + i), uint8_t(200 - i), 180));
     if (i % 5 == 0) {
       GameObject* l = GameObject::Create("label", g);
-      l->rectTransform()->sizeDelta = {160, 40};
+      l->rectTransform()->sizeDelta = {160, 48};  // room for a whole line: a clipped line is not drawn
       auto* t = l->AddComponent<Text>();
       t->SetText(i % 10 == 0 ? "Level 12 🐔" : "点击过关");
       t->fontSize = 28;

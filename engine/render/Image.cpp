@@ -13,7 +13,7 @@ ZN_REGISTER(Image)
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   v("sprite", sprite);
-  v("type", type);
+  v("imageType", type);  // "type" names the component in templates
   v("fillMethod", fillMethod);
   v("fillOrigin", fillOrigin);
   v("fillAmount", fillAmount);

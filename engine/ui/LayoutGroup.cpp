@@ -4,8 +4,6 @@
 
 #include "engine/core/Transform.h"
 
-ZN_ENUM_NAMES(zn::TextAnchor,
-              "UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight")
 ZN_ENUM_NAMES(zn::GridLayoutGroup::Constraint, "Flexible, FixedColumnCount, FixedRowCount")
 ZN_ENUM_NAMES(zn::ContentSizeFitter::FitMode, "Unconstrained, MinSize, PreferredSize")
 

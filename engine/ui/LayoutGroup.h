@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Layout.h"
 
 namespace zn {
@@ -14,8 +15,6 @@ struct RectOffset {
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
 };
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
   ZN_COMPONENT(LayoutGroup, Component)

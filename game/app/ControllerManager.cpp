@@ -33,6 +33,7 @@ BaseCanvas* ControllerManager::GetController(const std::string& key, const zn::T
     zn::Debug::LogError("ControllerManager: the template \"", kPathPrefix, key, "\" has no ", type.name);
     return nullptr;
   }
+  go->SetName(key);  // paths to a screen start with its class name
   go->SetParent(gameObject(), false);
   _controllers[key] = screen;
   go->SetActive(false);

@@ -1,5 +1,6 @@
 #include "game/data/ConfigManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/resources/Resources.h"
@@ -16,18 +17,29 @@ class ActivityQuestionConfig : public zn::DataAsset {
 };
 ZN_DATA_ASSET(ActivityQuestionConfig)
 
+namespace {
+// Parse errors name the file they come from.
+QuestionModelList ParseList(const std::string& path, const std::string& text) {
+  try {
+    return QuestionModelList(text);
+  } catch (const QuestionConfigError& e) {
+    throw QuestionConfigError(path + ": " + e.what());
+  }
+}
+}  // namespace
+
 ConfigModel::ConfigModel(LanguageType type) : languageType(type) {
   const std::string lang = LanguageName(type);
   const std::string questionPath = StringExtension::Format(questionCfgPath, lang);
   auto text = zn::Resources::LoadText(questionPath);
-  if (!text) throw QuestionConfigError("missing question file " + questionPath);
-  _questionModelList = QuestionModelList(text->text());
+  if (!text) throw QuestionConfigError(questionPath + ": the question file is missing");
+  _questionModelList = ParseList(questionPath, text->text());
 
   const std::string activityPath = StringExtension::Format(activityCfgPath, lang);
   auto asset = zn::Resources::LoadData<ActivityQuestionConfig>(activityPath);
-  if (!asset) throw QuestionConfigError("missing data asset " + activityPath);
+  if (!asset) throw QuestionConfigError(activityPath + ": the data asset is missing or malformed");
   if (!asset->christ) throw QuestionConfigError(activityPath + ": \"christ\" names no question file");
-  _activityQuestionModel.christ = QuestionModelList(asset->christ->text());
+  _activityQuestionModel.christ = ParseList(asset->christ->path(), asset->christ->text());
 }
 
 int ConfigModel::GetQuestionCount() const {
@@ -49,11 +61,22 @@ void ConfigManager::Init() {
 }
 
 void ConfigManager::CheckLanguage() {
-  LanguageType language = zn::Prefs::HasKey(LanguageKey) ? LanguageType(zn::Prefs::GetInt(LanguageKey))
-                                                         : LanguageUtil::LocalLanguage();
+  LanguageType language = LanguageUtil::LocalLanguage();
+  if (languageOverride) {
+    language = *languageOverride;
+  } else if (zn::Prefs::HasKey(LanguageKey)) {
+    // A stored number outside the six languages would name no configuration folder.
+    int stored = zn::Prefs::GetInt(LanguageKey, -1);
+    if (stored >= 0 && stored <= int(LanguageType::ja)) language = LanguageType(stored);
+    else zn::Debug::LogWarning("ConfigManager: ignoring stored language ", stored);
+  }
   auto table = zn::Resources::LoadText("Config/TextConfig");
-  if (!table) throw QuestionConfigError("missing text table Config/TextConfig");
-  Localization::Init(table->text(), LanguageName(language));
+  if (!table) throw QuestionConfigError("Config/TextConfig: the text table is missing");
+  try {
+    Localization::Init(table->text(), LanguageName(language));
+  } catch (const std::exception& e) {
+    throw QuestionConfigError("Config/TextConfig: " + std::string(e.what()));
+  }
   SetLanguage(language);
 }
 
@@ -70,4 +93,5 @@ void ConfigManager::Reset() {
   _language.reset();
   _configModel.reset();
   _inited = false;
+  languageOverride.reset();
 }

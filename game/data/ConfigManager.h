@@ -43,6 +43,8 @@ class ConfigManager {
   static LanguageType GetLanguage() { return _language.value_or(LanguageType::en); }
   static const ConfigModel* Current() { return _configModel.get(); }
   static bool Inited() { return _inited; }
+  // When set, CheckLanguage uses it in place of the stored and the device language (--lang).
+  static inline std::optional<LanguageType> languageOverride;
   // Back to the state before Init (tests).
   static void Reset();
 

@@ -8,6 +8,8 @@
 class UserModel {
  public:
   static constexpr const char* KEY = "UserModel_KEY";
+  // Where a stored text that could not be read is kept.
+  static constexpr const char* DAMAGED_KEY = "UserModel_KEY_damaged";
 
   int levelId = 0;
   int keyCount = 0;
@@ -33,5 +35,6 @@ class UserModel {
   static void ResetInstance();
 
  private:
+  static void KeepDamaged(const std::string& text);
   static inline std::unique_ptr<UserModel> _Instance;
 };

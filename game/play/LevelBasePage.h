@@ -2,8 +2,9 @@
 // blocker), the win sequence and the wrong-answer count with its advert and hint rules. Subclasses
 // report through Completion / CompletionWithMousePosition and ShowError / ShowErrorWithMousePosition.
 //
-// Services that live with the game screen, popups, HUD, sound, adverts and analytics are reached
-// through LevelPageHooks, which the game screen installs; an empty hook does nothing.
+// The frame calls the game's services directly (HUD marks, sound, adverts, progress, analytics, the
+// finish popup). A hook of LevelPageHooks, when set, takes the place of that one service (tests that
+// watch a level in isolation).
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/services/analytics/AnalyticsUtil.h"
 
 namespace zn {
 class Text;
@@ -55,6 +57,7 @@ class LevelBasePage : public zn::Component {
  public:
   static inline zn::Ref<LevelBasePage> Instance;
 
+  AnalyticsLevelModel levelAnalytics;
   int levelIndex = 0;
   zn::Ref<zn::Text> levelTitleText;
   zn::Ref<zn::Text> levelQuestionText;
@@ -75,6 +78,37 @@ class LevelBasePage : public zn::Component {
   uint8_t UpdateMask() const override { return 0; }
 
   const std::string& templateName() const { return templateName_; }
+  // {"level": levelIndex}, the parameters of the per-action analytics events.
+  AnalyticsUtil::Params levelParam() const;
+  int errorCount() const { return _errorCount; }
+
+  // Analytics operations: set the flag of the same name and log the event with levelParam.
+  void Click_menu();
+  void Click_levels();
+  void Click_refresh();
+  void Click_skip();
+  void Click_tips();
+  void Ad_use_tips();
+  void Ad_use_skip();
+  void Ad_tips_show();
+  void Ad_tips_finish();
+  void Ad_tips_close();
+  void Ad_tips_skip_show();
+  void Ad_tips_skip_close();
+  void Ad_tips_finish_show();
+  void Ad_tips_finish_close();
+  void Ad_tips_skip_finish();
+  void Ad_tips_skip_skip();
+  void Ad_tips_finish_finish();
+  void Ad_tips_finish_skip();
+  void Ad_tips_skip();
+
+  // The Christmas invitation rule: during the season (1 December to 6 January), at most once a day.
+  // Reads and writes "ShowChristTimeKey" / "ShowChristFirstTimeKey"; true when the popup is due today.
+  static constexpr const char* kShowChristTimeKey = "ShowChristTimeKey";
+  static constexpr const char* kShowChristFirstTimeKey = "ShowChristFirstTimeKey";
+  static bool ChristInvitationDue(int year, int month, int day);
+  static bool InChristmasSeason(int month, int day) { return month == 12 || (month == 1 && day <= 6); }
 
   void Awake() override;
   void Start() override;
@@ -103,6 +137,8 @@ class LevelBasePage : public zn::Component {
 
  private:
   void FinishSequence();
+  void LogFlag(const char* name);
+  void ChristmasInvitation();
   std::string templateName_;
   bool left_ = false;
 };

@@ -56,11 +56,14 @@ BaseRequest::Forms BaseRequest::WithIdentity(const Forms& forms) {
   return all;
 }
 
+// The map's text as the framework writes maps ("{[k1, v1],[k2, v2]}"), in the map's own order.
 std::string BaseRequest::FormsText(const Forms& forms, bool debug) {
+  if (forms.empty()) return "{}";
   std::string out = "{";
   for (size_t i = 0; i < forms.size(); ++i) {
-    if (i) out += ", ";
-    out += forms[i].first + ":" + (debug || !IsIdentifier(forms[i].first) ? forms[i].second : Mask(forms[i].second));
+    if (i) out += ",";
+    const std::string& v = debug || !IsIdentifier(forms[i].first) ? forms[i].second : Mask(forms[i].second);
+    out += "[" + forms[i].first + ", " + v + "]";
   }
   return out + "}";
 }

@@ -42,11 +42,6 @@ const char* ScreenModeName(zn::DeviceOrientation o) {
   }
 }
 
-ScreenSizeManager*& Slot() {
-  static ScreenSizeManager* s = nullptr;
-  return s;
-}
-
 }  // namespace
 
 void ScreenSetting::Fields(zn::FieldVisitor& v) {
@@ -64,16 +59,6 @@ ScreenSetting& ScreenSetting::instance() {
     }
   }
   return *_instance;
-}
-
-ScreenSizeManager* ScreenSizeManager::instance() {
-  if (!Slot()) Slot() = new ScreenSizeManager();
-  return Slot();
-}
-
-void ScreenSizeManager::Dispose() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 void ScreenSizeManager::Init() {

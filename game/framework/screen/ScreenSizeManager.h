@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/resources/DataAsset.h"
+#include "game/framework/core/Singleton.h"
 
 enum class FitType { ChangeScale = 0, ChangeSize = 1, WidthScale = 2, HeightScale = 3, WidthSize = 4, HeightSize = 5 };
 enum class StretchType { None = 0, Width = 1, Height = 2 };
@@ -30,11 +31,10 @@ class ScreenSetting : public zn::DataAsset {
   static inline std::shared_ptr<ScreenSetting> _instance;
 };
 
-class ScreenSizeManager {
+class ScreenSizeManager : public Singleton<ScreenSizeManager> {
  public:
-  static ScreenSizeManager* instance();
   // Forgets the measurement so the next query measures again (tests; screen changes are not followed).
-  static void Dispose();
+  void Forget() { *this = ScreenSizeManager(); }
 
   void Init();
   void Init(zn::Vec2 idealSize, float match);

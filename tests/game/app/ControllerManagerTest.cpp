@@ -100,6 +100,7 @@ TEST_F(ControllerManagerTest, OneInactiveInstancePerClassUnderTheRegistry) {
   ASSERT_NE(a, nullptr);
   EXPECT_FALSE(a->gameObject()->activeSelf());
   EXPECT_EQ(a->gameObject()->parent(), manager->gameObject());
+  EXPECT_EQ(a->gameObject()->name(), "ShellSlideScreen");
   EXPECT_EQ(manager->GetController<ShellSlideScreen>(), a);
   EXPECT_EQ(manager->GetController("ShellSlideScreen"), a);
   EXPECT_EQ(manager->gameObject()->childCount(), 1) << "the template is instantiated once";

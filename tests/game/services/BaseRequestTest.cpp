@@ -170,8 +170,9 @@ TEST(ServiceSettings, TheShippedAssetFillsTheClients) {
 
 TEST(BaseRequestText, IdentifiersAreMaskedOutsideDebug) {
   BaseRequest::Forms f = {{"af_id", "abcdef123456"}, {"idfa", "xyz"}, {"user", "p1"}};
-  EXPECT_EQ(BaseRequest::FormsText(f, true), "{af_id:abcdef123456, idfa:xyz, user:p1}");
-  EXPECT_EQ(BaseRequest::FormsText(f, false), "{af_id:abcd***, idfa:***, user:p1}");
+  EXPECT_EQ(BaseRequest::FormsText(f, true), "{[af_id, abcdef123456],[idfa, xyz],[user, p1]}");
+  EXPECT_EQ(BaseRequest::FormsText(f, false), "{[af_id, abcd***],[idfa, ***],[user, p1]}");
+  EXPECT_EQ(BaseRequest::FormsText({}, true), "{}");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/framework/screen/ScreenSizeManager.h"
 #include "platform/native/DeviceInfo.h"
 
@@ -14,11 +15,11 @@ class ScreenFitTest : public ::testing::Test {
  protected:
   void SetUp() override { zn::World::Get().Reset(); }
   void TearDown() override {
-    zn::ScreenDeviceInfo::width = 450;
-    zn::ScreenDeviceInfo::height = 800;
+    zn::ScreenDeviceInfo::width = 0;
+    zn::ScreenDeviceInfo::height = 0;
     zn::ScreenDeviceInfo::safeArea = {};
     zn::ScreenDeviceInfo::orientation = zn::DeviceOrientation::Portrait;
-    ScreenSizeManager::Dispose();
+    ScreenSizeManager::instance()->Forget();
     zn::World::Get().Reset();
   }
   ScreenSizeManager* Measure(int w, int h, Vec2 ideal, zn::Rect safe = {},
@@ -27,8 +28,8 @@ class ScreenFitTest : public ::testing::Test {
     zn::ScreenDeviceInfo::height = h;
     zn::ScreenDeviceInfo::safeArea = safe;
     zn::ScreenDeviceInfo::orientation = o;
-    ScreenSizeManager::Dispose();
     ScreenSizeManager* m = ScreenSizeManager::instance();
+    m->Forget();
     m->Init(ideal, 0.5f);
     return m;
   }
@@ -121,6 +122,14 @@ TEST_F(ScreenFitTest, LandscapeSwapsTheIdealSides) {
   m = Measure(400, 800, {100, 200}, {}, zn::DeviceOrientation::FaceUp);
   EXPECT_TRUE(m->IsPortrait());
   EXPECT_EQ(m->GetIdealSize(), Vec2(100, 200));
+}
+
+TEST_F(ScreenFitTest, ScreenSizeFollowsTheGameViewport) {
+  zn::Camera::main()->SetScreen(600, 1200);
+  ScreenSizeManager* m = ScreenSizeManager::instance();
+  m->Forget();
+  EXPECT_EQ(m->GetScreenSize(), Vec2(600, 1200));
+  zn::Camera::main()->SetScreen(450, 800);
 }
 
 TEST_F(ScreenFitTest, MeasuresOnceAndReadsTheSetting) {

@@ -1,0 +1,201 @@
+#include "platform/notifications/LocalNotifications.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "platform/PlatformFiles.h"
+
+extern char** environ;
+
+namespace zn {
+
+namespace {
+std::unique_ptr<LocalNotifications>& Slot() {
+  static std::unique_ptr<LocalNotifications> s;
+  return s;
+}
+
+std::string ColorText(Color c) {
+  auto b = [](float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", b(c.r), b(c.g), b(c.b), b(c.a));
+  return buf;
+}
+Color ParseColor(const std::string& s) {
+  unsigned r = 0, g = 0, bl = 0, a = 255;
+  if (s.size() >= 7 && s[0] == '#') std::sscanf(s.c_str() + 1, "%02x%02x%02x%02x", &r, &g, &bl, &a);
+  return Color::FromRGBA8(uint8_t(r), uint8_t(g), uint8_t(bl), uint8_t(a));
+}
+std::string LocalTimeText(int64_t ms) {
+  std::time_t t = std::time_t(ms / 1000);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+bool OnPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  std::stringstream ss(path);
+  std::string dir;
+  while (std::getline(ss, dir, ':'))
+    if (!dir.empty() && ::access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+}  // namespace
+
+LocalNotifications& LocalNotifications::Get() {
+  auto& s = Slot();
+  if (!s) s = std::make_unique<DesktopLocalNotifications>();
+  return *s;
+}
+
+std::unique_ptr<LocalNotifications> LocalNotifications::Install(std::unique_ptr<LocalNotifications> s) {
+  std::swap(Slot(), s);
+  return s;
+}
+
+void LocalNotifications::InstallDelivery() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  World::Get().AddHook(FramePhase::EndOfFrame, [] {
+    static double next = 0;
+    if (Time::realtimeSinceStartup < next) return;
+    next = Time::realtimeSinceStartup + 1;
+    if (auto* d = dynamic_cast<DesktopLocalNotifications*>(Slot().get())) d->Deliver(DesktopLocalNotifications::NowUnixMs());
+  });
+}
+
+int64_t DesktopLocalNotifications::NowUnixMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string DesktopLocalNotifications::FilePath() const {
+  const std::string& dir = dir_.empty() ? PlatformDataDir() : dir_;
+  return dir.empty() ? std::string() : (std::filesystem::path(dir) / kFileName).string();
+}
+
+std::vector<ScheduledNotification> DesktopLocalNotifications::Scheduled() const {
+  std::vector<ScheduledNotification> list;
+  if (FilePath().empty()) return memory_;
+  std::ifstream in(FilePath(), std::ios::binary);
+  if (!in) return list;
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_array()) {
+    Debug::LogWarning("notifications: ignoring an unreadable schedule file ", FilePath());
+    return list;
+  }
+  for (auto& e : j) {
+    if (!e.is_object()) continue;
+    ScheduledNotification n;
+    n.title = e.value("title", "");
+    n.text = e.value("text", "");
+    n.color = ParseColor(e.value("color", "#FFFFFFFF"));
+    n.smallIcon = e.value("kind", "");
+    n.largeIcon = e.value("largeIcon", "");
+    n.dueUnixMs = e.value("dueUnixMs", int64_t(0));
+    list.push_back(std::move(n));
+  }
+  return list;
+}
+
+void DesktopLocalNotifications::Write(const std::vector<ScheduledNotification>& list) {
+  if (FilePath().empty()) {
+    memory_ = list;
+    return;
+  }
+  nlohmann::ordered_json j = nlohmann::ordered_json::array();
+  for (auto& n : list) {
+    nlohmann::ordered_json e;
+    e["title"] = n.title;
+    e["text"] = n.text;
+    e["color"] = ColorText(n.color);
+    e["kind"] = n.smallIcon;
+    e["largeIcon"] = n.largeIcon;
+    e["due"] = LocalTimeText(n.dueUnixMs);
+    e["dueUnixMs"] = n.dueUnixMs;
+    j.push_back(std::move(e));
+  }
+  std::filesystem::path path = FilePath();
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  // Write aside and rename, so a crash never leaves half a schedule.
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      Debug::LogWarning("notifications: cannot write ", tmp.string());
+      return;
+    }
+    out << j.dump(1) << '\n';
+    out.flush();
+    if (!out) return;
+  }
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) Debug::LogWarning("notifications: cannot replace ", path.string(), ": ", ec.message());
+}
+
+void DesktopLocalNotifications::CancelAll() { Write({}); }
+
+void DesktopLocalNotifications::Schedule(double delaySeconds, const std::string& title, const std::string& text,
+                                         Color color, const std::string& smallIcon, const std::string& largeIcon) {
+  auto list = Scheduled();
+  list.push_back({title, text, color, smallIcon, largeIcon, NowUnixMs() + int64_t(delaySeconds * 1000)});
+  Write(list);
+}
+
+bool DesktopLocalNotifications::Present(const ScheduledNotification& n) {
+  static const bool desktop = OnPath("notify-send") && std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (desktop) {
+    // Arguments go straight to the program (no shell), so no text can change what runs.
+    std::vector<std::string> args{"notify-send", "--app-name=" + n.title, n.title, n.text};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      if (waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    }
+  }
+  Debug::Log("reminder: ", n.title, ": ", n.text);
+  return false;
+}
+
+int DesktopLocalNotifications::Deliver(int64_t nowUnixMs) {
+  auto list = Scheduled();
+  std::vector<ScheduledNotification> keep;
+  int shown = 0;
+  for (auto& n : list) {
+    if (n.dueUnixMs <= nowUnixMs) {
+      Present(n);
+      ++shown;
+    } else {
+      keep.push_back(n);
+    }
+  }
+  if (shown) Write(keep);
+  return shown;
+}
+
+}  // namespace zn
