@@ -4,7 +4,6 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "game/app/Utils.h"
 #include "game/engagement/RateUtil.h"
 
 using namespace zn;
@@ -39,7 +38,7 @@ T* Part(GameObject* root, const char* path) {
 }  // namespace
 
 void ScorePopUp::Awake() {
-  BaseCanvas::Awake();
+  BasePopUp::Awake();
   GameObject* go = gameObject();
   _score = go->Find("Content/Score");
   _feedback = go->Find("Content/Feedback");
@@ -57,7 +56,7 @@ void ScorePopUp::Awake() {
 }
 
 void ScorePopUp::OnEnable() {
-  BaseCanvas::OnEnable();
+  BasePopUp::OnEnable();
   _star = -1;
   if (_inputField) _inputField->SetText("");
   if (_okBtn) _okBtn->interactable = false;
@@ -101,20 +100,9 @@ void ScorePopUp::ClickOk() {
 
 void ScorePopUp::Hide() {
   StopRoutine(feedbackRoutine_);
-  BaseCanvas::Hide();
+  BasePopUp::Hide();
   // Taken out first: the action may open this popup again and set a new one.
   auto action = std::move(CloseAction);
   CloseAction = nullptr;
   if (action) action();
-}
-
-ScorePopUp* ScorePopUp::Open(bool feedback, std::function<void()> closeAction) {
-  GameObject* go = Utils::GetObjectSingle(std::string("PopUp/") + kName);
-  auto* popup = go ? go->GetComponent<ScorePopUp>() : nullptr;
-  if (!popup) return nullptr;
-  go->SetActive(true);
-  popup->CloseAction = std::move(closeAction);
-  if (feedback) popup->ShowFeedback();
-  else popup->ShowScore();
-  return popup;
 }

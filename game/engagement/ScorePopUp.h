@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/BaseCanvas.h"
+#include "game/ui/PopUpManager.h"
 
 namespace zn {
 class Button;
@@ -15,8 +15,8 @@ class InputField;
 class Sprite;
 }  // namespace zn
 
-class ScorePopUp : public BaseCanvas {
-  ZN_COMPONENT(ScorePopUp, BaseCanvas)
+class ScorePopUp : public BasePopUp, public IScorePopUp {
+  ZN_COMPONENT(ScorePopUp, BasePopUp)
  public:
   std::function<void()> CloseAction;
   zn::Ref<zn::GameObject> _score;
@@ -32,20 +32,20 @@ class ScorePopUp : public BaseCanvas {
 
   void Fields(zn::FieldVisitor& v) override;
   static void Methods(zn::MethodRegistrar<ScorePopUp>& r);
-  int showType() const override { return 2; }
 
   void Awake() override;
   void OnEnable() override;
   void ShowScore();
-  void ShowFeedback();
+  void ShowFeedback() override;
   void Refresh();
   void Hide() override;
   void ClickStar(int i);
   void ClickOk();
 
-  // The popup instance (created from "PopUp/ScorePopUp" on first use), opened on its score or feedback
-  // form with `closeAction` to run when it closes. Null when the template is missing.
-  static ScorePopUp* Open(bool feedback, std::function<void()> closeAction);
+  // The opener's arguments (PopUpManager.ShowScore).
+  void SetCloseAction(std::function<void()> closeAction) override { CloseAction = std::move(closeAction); }
+  void ShowScoreForm() override { ShowScore(); }
+
 
  private:
   zn::RoutineHandle feedbackRoutine_;

@@ -5,7 +5,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "game/data/Localization.h"
-#include "game/engagement/ScorePopUp.h"
+#include "game/ui/PopUpManager.h"
 
 using namespace zn;
 
@@ -52,11 +52,12 @@ void Level009::OnTap(int k) {
   After(
       [this] {
         int level = levelIndex;
+        PopUpManager* popups = PopUpManager::Instance.get();
+        if (!popups) return;
         // The finish popup is not tied to this level's life: the rating popup outlives it.
-        auto finish = [level] {
-          if (LevelPageHooks::showFinish) LevelPageHooks::showFinish(level, true);
-        };
-        if (!ScorePopUp::Open(false, finish)) finish();
+        popups->ShowScore(false, [level] {
+          if (PopUpManager* pm = PopUpManager::Instance.get()) pm->ShowFinish(level);
+        });
       },
       animTime);
 }

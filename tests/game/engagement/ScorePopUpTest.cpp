@@ -30,7 +30,8 @@ class ScorePopUpTest : public LevelScene {
     LevelScene::TearDown();
   }
   ScorePopUp* Open(bool feedback) {
-    auto* p = ScorePopUp::Open(feedback, [this] { ++closed; });
+    PopUpManager::Instance->ShowScore(feedback, [this] { ++closed; });
+    auto* p = host.score();
     for (int i = 0; i < 20; ++i) host.StepFrame();  // past the pop-up animation
     return p;
   }

@@ -31,6 +31,7 @@
 #include "game/data/QuestionModel.h"
 #include "game/engagement/ScorePopUp.h"
 #include "game/play/LevelBasePage.h"
+#include "game/ui/PopUpManager.h"
 
 namespace zn::test {
 
@@ -48,6 +49,7 @@ class LevelHost : public AutomationHost {
     World::Get().Reset();
     root = nullptr;
     level = nullptr;
+    popups = nullptr;
     number = 0;
     errorMarks.clear();
     successMarks.clear();
@@ -80,6 +82,7 @@ class LevelHost : public AutomationHost {
     canvas->AddComponent<Canvas>();
     canvas->rectTransform()->sizeDelta = Camera::main()->layoutSize();
     canvas->rectTransform()->SetLocalScale({0.01f, 0.01f, 1});
+    popups = GameObject::Create("PopUpManager")->AddComponent<PopUpManager>();
   }
   void Close() {
     LevelPageHooks::Clear();
@@ -119,17 +122,16 @@ class LevelHost : public AutomationHost {
   GameObject* LevelRoot() override { return root; }
   Component* LevelComponent() override { return level; }
   Component* FindScreenOrPopup(const std::string& name) override {
-    if (name != ScorePopUp::kName) return nullptr;
-    return score();
+    if (name == ScorePopUp::kName) return score();
+    return popups ? popups->Find(name) : nullptr;
   }
   bool LevelWon() override { return level && level->isLevelComplete; }
   int LevelErrors() override { return level ? level->_errorCount : 0; }
   int CurrentLevelNumber() override { return number; }
   int Tips() override { return 0; }
   bool PopupOpen(const std::string& name) override {
-    if (name == "FinishPopUp") return !finishedLevels.empty() && finishedLevels.back() == number;
-    if (name == ScorePopUp::kName) return score() && score()->gameObject()->activeSelf();
-    return false;
+    if (name == "FinishPopUp" && !finishedLevels.empty() && finishedLevels.back() == number) return true;
+    return popups && popups->IsOpen(name);
   }
   void StepFrame() override { World::Get().Step(1.0f / 60, 1.0 / 60); }
   bool Screenshot(const std::string& path, std::string& error) override {
@@ -150,7 +152,7 @@ class LevelHost : public AutomationHost {
   }
 
   ScorePopUp* score() {
-    GameObject* g = Utils::GetObjectSingle(std::string("PopUp/") + ScorePopUp::kName);
+    GameObject* g = popups ? popups->GetPopUp(ScorePopUp::kName) : nullptr;
     return g ? g->GetComponent<ScorePopUp>() : nullptr;
   }
 
@@ -158,6 +160,7 @@ class LevelHost : public AutomationHost {
   GameObject* canvas = nullptr;
   GameObject* root = nullptr;
   LevelBasePage* level = nullptr;
+  PopUpManager* popups = nullptr;
   int number = 0;
   std::vector<Vec3> errorMarks, successMarks;
   std::vector<int> finishedLevels;
