@@ -9,10 +9,12 @@
 #include "game/app/ControllerManager.h"
 #include "game/app/Global.h"
 #include "game/app/GlobaManager.h"
+#include "game/app/GraphicsInfo.h"
 #include "game/app/Launch.h"
 #include "game/app/MyAppStart.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/UserModel.h"
+#include "game/services/DebugCanvas.h"
 
 namespace {
 std::string gStartupError;
@@ -42,6 +44,8 @@ void BuildStartScene(const StartOptions& options) {
   const std::string settingsFile = zn::Resources::FindFile(options.settingsPath, {".json"});
   if (settingsFile.empty()) return FailStartup(options.settingsPath + ": the settings file is missing");
   if (!AppSetting::LoadFile(settingsFile)) return FailStartup(options.settingsPath + ": not a JSON object");
+  if (AppSetting::debug) MyAppStart::openDebugOverlay = [] { DebugCanvas::ShowDebug(); };
+  if (options.renderer) FillGraphicsDeviceInfo(options.renderer);
 
   ConfigManager::languageOverride.reset();
   if (!options.lang.empty()) {

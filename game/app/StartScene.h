@@ -7,6 +7,8 @@
 
 #include <string>
 
+struct SDL_Renderer;
+
 struct StartOptions {
   std::string lang;        // "en", "cn", ... ; empty: the stored choice, else the device language
   bool christmas = false;  // start in the Christmas mode
@@ -14,9 +16,12 @@ struct StartOptions {
   int loadingFrames = 60;  // frames the loading bar takes
   // The settings file below the resource root.
   std::string settingsPath = "Config/AppSetting";
+  // The open window's renderer (none when headless): the graphics device facts are read from it.
+  SDL_Renderer* renderer = nullptr;
 };
 
-// Loads the settings, then creates (in this order) MyAppStart, GlobaManager, ControllerManager, the
+// Loads the settings (in debug builds the start-up then opens the debug overlay), reads the graphics
+// facts from the renderer when there is one, then creates (in this order) MyAppStart, GlobaManager, ControllerManager, the
 // PopUpManager object, the MusicManager from "Main/MusicManager" and the loading screen from
 // "Launch/Launch". On bad input (settings, text table, question files, unknown --lang) it reports
 // one error naming the file and the problem, asks the world to quit and StartupFailed() turns true.

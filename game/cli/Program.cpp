@@ -133,7 +133,9 @@ int RunWindow(const CommandLine& cl) {
     zn::SdlInput::SetWindowMetrics(w, h, pw, ph);
   };
   syncMetrics();
-  BuildStartScene(OptionsFrom(cl, AdsMode::House));
+  StartOptions options = OptionsFrom(cl, AdsMode::House);
+  options.renderer = window.sdlRenderer();
+  BuildStartScene(options);
   if (StartupFailed()) {
     std::fprintf(stderr, "zephyr-nook: %s\n", StartupError().c_str());
     return 1;

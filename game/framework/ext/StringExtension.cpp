@@ -9,6 +9,8 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 
+#include "game/framework/log/Log.h"
+
 namespace {
 
 // Appends a UTF-8 decoded code point list.
@@ -280,4 +282,76 @@ std::vector<std::string> StringExtension::Split(const std::string& self, char se
     start = pos + 1;
   }
   return out;
+}
+
+std::vector<std::string> StringExtension::Split(const std::string& self, std::string_view separators, bool removeEmpty) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (;;) {
+    size_t pos = separators.empty() ? std::string::npos : self.find_first_of(separators, start);
+    std::string part = self.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
+    if (!(removeEmpty && part.empty())) out.push_back(std::move(part));
+    if (pos == std::string::npos) break;
+    start = pos + 1;
+  }
+  return out;
+}
+
+namespace {
+template <class N>
+bool ParseNumber(const std::string& text, N& out) {
+  size_t b = text.find_first_not_of(' ');
+  if (b == std::string::npos) return false;
+  size_t e = text.find_last_not_of(' ') + 1;
+  const char* first = text.data() + b;
+  if (*first == '+') ++first;
+  N v{};
+  auto r = std::from_chars(first, text.data() + e, v);
+  if (r.ec != std::errc() || r.ptr != text.data() + e) return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+bool StringExtension::TryParse(const std::string& text, int& out) { return ParseNumber(text, out); }
+bool StringExtension::TryParse(const std::string& text, long long& out) { return ParseNumber(text, out); }
+bool StringExtension::TryParse(const std::string& text, float& out) { return ParseNumber(text, out); }
+bool StringExtension::TryParse(const std::string& text, double& out) { return ParseNumber(text, out); }
+bool StringExtension::TryParse(const std::string& text, bool& out) {
+  std::string t = ToLower(text);
+  size_t b = t.find_first_not_of(' ');
+  if (b == std::string::npos) return false;
+  t = t.substr(b, t.find_last_not_of(' ') + 1 - b);
+  if (t == "true" || t == "false") {
+    out = t == "true";
+    return true;
+  }
+  return false;
+}
+
+void StringExtension::WarnNotConvertible(const std::string& part) {
+  Log::W("StringExtension", "SplitTo: \"{0}\" cannot be converted", part);
+}
+
+DateTime StringExtension::ToDateTime(const std::string& self, const DateTime& defaultValue) {
+  static const char* const kFormats[] = {
+      "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd'T'HH:mm:ss", "yyyy-MM-dd'T'HH:mm:sszzz", "yyyy-MM-dd'T'HH:mm:ss'Z'",
+      "yyyy-MM-dd HH:mm",    "yyyy-MM-dd",            "yyyy/MM/dd HH:mm:ss",       "yyyy/MM/dd HH:mm",
+      "yyyy/MM/dd",          "yyyy/M/d H:mm:ss",      "yyyy/M/d",                  "r",
+  };
+  size_t b = self.find_first_not_of(' ');
+  if (b == std::string::npos) return defaultValue;
+  const std::string text = self.substr(b, self.find_last_not_of(' ') + 1 - b);
+  for (const char* f : kFormats) {
+    if (auto d = DateTime::ParseExact(text, f)) {
+      // A trailing 'Z' names UTC.
+      if (text.back() == 'Z') return DateTime::FromUnixMs(d->ClockMs(), DateTime::Kind::Utc);
+      return *d;
+    }
+  }
+  return defaultValue;
+}
+
+bool StringExtension::IsDateTime(const std::string& self, const std::string& dateFormat) {
+  return DateTime::ParseExact(self, dateFormat).has_value();
 }

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/framework/time/DateTime.h"
+
 // One argument of a composite format. (Plain members rather than a variant: GCC's sanitizer build
 // reports false uninitialised reads through a variant holding a string.)
 class FormatArg {
@@ -76,6 +78,11 @@ class StringExtension {
                                        const std::string& newValue);
   static int ToInt(const std::string& self, int defaultValue = 0);
   static float ToFloat(const std::string& self, float defaultValue = 0);
+  // Date and time texts as written by people and by this program ("yyyy-MM-dd HH:mm:ss",
+  // "yyyy/MM/dd HH:mm:ss", with 'T', without seconds or time, ISO with a zone); else the default.
+  static DateTime ToDateTime(const std::string& self, const DateTime& defaultValue = DateTime::MinValue());
+  // Parses exactly with the format.
+  static bool IsDateTime(const std::string& self, const std::string& dateFormat);
   static std::string Reverse(const std::string& self);
   static bool Match(const std::string& self, const std::string& pattern);
   static std::string RemoveString(std::string self, const std::vector<std::string>& targets);
@@ -85,6 +92,40 @@ class StringExtension {
   // Contains a character in U+4E00..U+9FA5.
   static bool HasChinese(const std::string& self);
   static std::vector<std::string> Split(const std::string& self, char separator, bool removeEmpty = false);
+  // Split at any of the separator characters.
+  static std::vector<std::string> Split(const std::string& self, std::string_view separators, bool removeEmpty);
+
+  // Exact conversions of one text (surrounding spaces allowed for numbers; "true"/"false" any case).
+  static bool TryParse(const std::string& text, int& out);
+  static bool TryParse(const std::string& text, long long& out);
+  static bool TryParse(const std::string& text, float& out);
+  static bool TryParse(const std::string& text, double& out);
+  static bool TryParse(const std::string& text, bool& out);
+  static bool TryParse(const std::string& text, std::string& out) { out = text; return true; }
+
+  enum class SplitOptions { None, RemoveEmptyEntries };
+  // Split at any separator character and convert each part to T. All or nothing: a part that does
+  // not convert warns and gives an empty list.
+  template <class T>
+  static std::vector<T> SplitTo(const std::string& self, SplitOptions options, std::string_view separator = ",") {
+    std::vector<T> out;
+    for (auto& part : Split(self, separator, options == SplitOptions::RemoveEmptyEntries)) {
+      T value{};
+      if (!TryParse(part, value)) {
+        WarnNotConvertible(part);
+        return {};
+      }
+      out.push_back(std::move(value));
+    }
+    return out;
+  }
+  template <class T>
+  static std::vector<T> SplitTo(const std::string& self, std::string_view separator = ",") {
+    return SplitTo<T>(self, SplitOptions::None, separator);
+  }
   static std::string ToLower(std::string s);
   static void ReplaceAll(std::string& s, std::string_view from, std::string_view to);
+
+ private:
+  static void WarnNotConvertible(const std::string& part);
 };

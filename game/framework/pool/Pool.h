@@ -7,6 +7,7 @@
 #include <stack>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/framework/ext/TypeExtension.h"
 #include "game/framework/log/Log.h"
 
@@ -35,6 +36,13 @@ template <class T>
 struct PoolHandle<std::shared_ptr<T>> {
   using Item = T;
   static std::shared_ptr<T> Default() { return std::make_shared<T>(); }
+};
+
+// Scene components: always made by the pool's factory (a copy of an object template).
+template <class T>
+struct PoolHandle<zn::Ref<T>> {
+  using Item = T;
+  static zn::Ref<T> Default() { return {}; }
 };
 
 template <class H>
@@ -184,6 +192,10 @@ class SimpleRecycleItem : public IRecycleable, public std::enable_shared_from_th
   bool isRecycled_ = false;
 };
 
+namespace zn {
+class GameObject;
+}
+
 class PoolHelper {
  public:
   static constexpr int DEFAULT_INIT_POOL_SIZE = 10;
@@ -198,4 +210,8 @@ class PoolHelper {
   static std::shared_ptr<T> Pop(int initPoolSize = DEFAULT_INIT_POOL_SIZE, int maxPoolSize = DEFAULT_MAX_POOL_SIZE) {
     return SimplePool<T>::instance()->Init(initPoolSize, maxPoolSize).Pop();
   }
+  // A scene item made from `templ` through MonoPool<T> (defined in MonoPool.h).
+  template <class T>
+  static zn::Ref<T> Pop(const zn::GameObject* templ, int initPoolSize = DEFAULT_INIT_POOL_SIZE,
+                        int maxPoolSize = DEFAULT_MAX_POOL_SIZE);
 };

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include "game/app/MusicManager.h"
 #include "game/app/MyAppStart.h"
 #include "game/app/StartScene.h"
+#include "game/services/DebugCanvas.h"
+#include "platform/native/DeviceInfo.h"
 #include "game/app/Utils.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/Localization.h"
@@ -98,6 +101,7 @@ class StartSceneTest : public ::testing::Test {
     Global::christmas = false;
     MyAppStart::SocialSdkInited = false;
     MyAppStart::logRetention = nullptr;
+    MyAppStart::openDebugOverlay = nullptr;
     // MyAppStart sets both loggers' levels; later tests expect the defaults.
     Log::logLevel = Log::LogLevel::Verbose;
     zn::Debug::SetMinLevel(zn::LogLevel::Info);
@@ -186,6 +190,33 @@ TEST_F(StartSceneTest, CrashReporterGetsItsIdWhenSet) {
   EXPECT_EQ(crash->appId, "app-17");
   EXPECT_TRUE(crash->debug);
   EXPECT_TRUE(crash->handlerEnabled);
+}
+
+TEST_F(StartSceneTest, DebugOverlayOnlyInDebugBuilds) {
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug);
+    TearDown();
+    SetUp();
+    Write("res/Config/AppSetting.json", debug ? R"({"debug":true})" : R"({"debug":false})");
+    BuildStartScene({});
+    Frame();
+    EXPECT_EQ(zn::World::Get().FindObjectOfType<DebugCanvas>(true) != nullptr, debug);
+  }
+}
+
+TEST_F(StartSceneTest, GraphicsFactsComeFromTheRenderer) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  zn::GraphicsDeviceInfo::deviceName.clear();
+  StartOptions o;
+  o.renderer = renderer;
+  BuildStartScene(o);
+  EXPECT_EQ(zn::GraphicsDeviceInfo::deviceName, "software");
+  zn::GraphicsDeviceInfo::deviceName.clear();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 TEST_F(StartSceneTest, OptionsPickLanguageModeAndLevel) {

@@ -50,6 +50,47 @@ TEST(StringExtensionTest, TextHelpers) {
   EXPECT_EQ(StringExtension::Reverse("a汉b"), "b汉a");
 }
 
+TEST(StringExtensionTest, SplitToConvertsEveryPartOrNothing) {
+  using V = std::vector<int>;
+  EXPECT_EQ(StringExtension::SplitTo<int>("1, 2,3"), (V{1, 2, 3}));
+  EXPECT_EQ(StringExtension::SplitTo<int>("1;2|3", ";|"), (V{1, 2, 3}));
+  EXPECT_EQ(StringExtension::SplitTo<int>("1,,2", StringExtension::SplitOptions::RemoveEmptyEntries), (V{1, 2}));
+  EXPECT_TRUE(StringExtension::SplitTo<int>("1,,2").empty()) << "an empty part is no number";
+  EXPECT_TRUE(StringExtension::SplitTo<int>("1,x").empty());
+  EXPECT_EQ(StringExtension::SplitTo<float>("0.5,2"), (std::vector<float>{0.5f, 2.f}));
+  EXPECT_EQ(StringExtension::SplitTo<bool>("True,false"), (std::vector<bool>{true, false}));
+  EXPECT_EQ(StringExtension::SplitTo<std::string>("a,b"), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(StringExtensionTest, ToDateTimeAndIsDateTime) {
+  const DateTime fallback = DateTime::UnixEpoch();
+  struct Case {
+    const char* text;
+    bool parses;
+  };
+  for (auto c : std::initializer_list<Case>{{"2024-02-29 13:05:09", true},
+                                            {"2024/02/29 13:05:09", true},
+                                            {"2024-02-29T13:05:09", true},
+                                            {"2024-02-29", true},
+                                            {"2023-02-29", false},
+                                            {"yesterday", false},
+                                            {"", false}}) {
+    DateTime d = StringExtension::ToDateTime(c.text, fallback);
+    EXPECT_EQ(!(d == fallback), c.parses) << c.text;
+    if (c.parses) {
+      CivilTime f = d.Fields();
+      EXPECT_EQ(f.year, 2024) << c.text;
+      EXPECT_EQ(f.month, 2);
+      EXPECT_EQ(f.day, 29);
+    }
+  }
+  CivilTime t = StringExtension::ToDateTime("2024-02-29 13:05:09").Fields();
+  EXPECT_EQ(t.hour * 10000 + t.minute * 100 + t.second, 130509);
+  EXPECT_EQ(StringExtension::ToDateTime("2024-02-29T13:05:09Z").unixMs(), 1709211909000);
+  EXPECT_TRUE(StringExtension::IsDateTime("29.02.2024", "dd.MM.yyyy"));
+  EXPECT_FALSE(StringExtension::IsDateTime("2024-02-29", "dd.MM.yyyy"));
+}
+
 template <class T>
 struct Box {};
 namespace inner {
