@@ -38,6 +38,9 @@ Text* Label(GameObject* g, const std::string& text, int size, Color c, bool bold
   t->alignment = TextAnchor::MiddleCenter;
   t->bold = bold;
   t->raycastTarget = false;
+  // A line needs about 1.45 × the font size, or the label shows nothing.
+  RectTransform* r = g->rectTransform();
+  if (r->sizeDelta.y < size * 1.45f) r->sizeDelta.y = size * 1.45f;
   return t;
 }
 Button* CloseButton(GameObject* card, Vec2 pos) {
