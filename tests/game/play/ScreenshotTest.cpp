@@ -52,15 +52,15 @@ TEST_F(Screenshots, EveryScreenAndPopup) {
   shot("skip");
   PressIn("SkipTipsPopUp", "Content/Back");
   Frame(30);
-  native->valid = native->loaded = true;
+  auto previous = NativeAdPlugin::Install(std::make_unique<DesktopNativeAdPlugin>(true));
   Level()->Completion({});
   Frame(20);
   shot("success");
   ads->CloseFullScreen();
   Seconds(1.4f);
   shot("finish-native");
-  native->valid = native->loaded = false;
   PressIn("FinishPopUp", "Content/Receive");
+  NativeAdPlugin::Install(std::move(previous));
   Frame(60);
   shot("rewarded");
   ads->CloseFullScreen();
