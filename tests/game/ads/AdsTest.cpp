@@ -59,6 +59,8 @@ TEST_F(AdsTest, LoomRunsQueuedActionsOnLaterFramesInOrder) {
 }
 
 TEST_F(AdsTest, LoomAcceptsActionsFromOtherThreadsAndQueuedDuringABatchWaits) {
+  // The queue exists on the main thread before producers start (the game makes it with its popups).
+  ASSERT_NE(Loom::instance(), nullptr);
   std::atomic<int> ran{0};
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
