@@ -1,5 +1,6 @@
 // One frame of a busy layout (150 objects, 30 labels, 20 emoji) drawn with the software renderer at
-// 750 × 1334, and with an accelerated renderer where one exists.
+// 750 × 1334, and with an accelerated renderer where one exists. The animated variant resizes every
+// picture every frame, so nothing can be drawn from the renderer's steady copies.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,7 @@ std::vector<Text*> BuildBusyLayout() {
     img->SetColor(Color::FromRGBA8(uint8_t(80 + i), uint8_t(200 - i), 180));
     if (i % 5 == 0) {
       GameObject* l = GameObject::Create("label", g);
-      l->rectTransform()->sizeDelta = {160, 40};
+      l->rectTransform()->sizeDelta = {160, 48};  // room for a whole line: a clipped line is not drawn
       auto* t = l->AddComponent<Text>();
       t->SetText(i % 10 == 0 ? "Level 12 🐔" : "点击过关");
       t->fontSize = 28;
@@ -47,15 +48,26 @@ std::vector<Text*> BuildBusyLayout() {
   return labels;
 }
 
-void DrawFrames(benchmark::State& state, SDL_Renderer* r) {
+void DrawFrames(benchmark::State& state, SDL_Renderer* r, bool animated = false) {
   auto labels = BuildBusyLayout();
+  std::vector<RectTransform*> pictures;
+  World::Get().ForEachRoot([&](GameObject* root) {
+    for (int i = 0; i < root->childCount(); ++i)
+      if (root->GetChild(i)->name() == "o") pictures.push_back(root->GetChild(i)->rectTransform());
+  });
   Renderer::Get().Draw(r);  // first frame rasterises and uploads
   int layoutsBefore = 0;
   for (auto* t : labels) layoutsBefore += t->layoutCount();
+  int frame = 0;
   for (auto _ : state) {
+    if (animated) {
+      float s = 60 + float(++frame % 9);  // within one raster step: no re-rasterising, only rescaling
+      for (auto* p : pictures) p->sizeDelta = {s, s};
+    }
     Renderer::Get().Draw(r);
     SDL_RenderFlush(r);
   }
+  state.counters["copies"] = Renderer::Get().lastStats().scaledCopies;
   int layoutsAfter = 0;
   for (auto* t : labels) layoutsAfter += t->layoutCount();
   state.counters["labels"] = double(labels.size());
@@ -74,6 +86,16 @@ void BM_SoftwareFrame(benchmark::State& state) {
   SDL_FreeSurface(s);
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareFrameAnimated(benchmark::State& state) {
+  Camera::main()->SetScreen(750, 1334);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  DrawFrames(state, r, true);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+}
+BENCHMARK(BM_SoftwareFrameAnimated)->Unit(benchmark::kMillisecond);
 
 void BM_AcceleratedFrame(benchmark::State& state) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) { state.SkipWithError("no video"); return; }

@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "game/cli/CommandLine.h"
+#include "game/cli/Program.h"
 #include "tools/checker/ResourceCheck.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
   }
   zn::Random::Seed(cl.seed);
   if (!cl.dataDir.empty()) zn::Prefs::SetDataDir(cl.dataDir);
-  std::fprintf(stderr, "zephyr-nook: the game itself is not assembled yet\n");
-  return 1;
+  if (!cl.screenshot.empty()) return RunScreenshot(cl);
+  if (!cl.script.empty()) return RunScript(cl);
+  if (cl.headless) {
+    std::fprintf(stderr, "zephyr-nook: --headless needs --script FILE\n");
+    return 2;
+  }
+  return RunWindow(cl);
 }

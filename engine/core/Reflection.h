@@ -85,7 +85,6 @@ struct PersistentCall {
   Ref<Object> target;
   std::string method;
   MethodArg arg;
-  void Fields(FieldVisitor& v);
 };
 
 // An event with template-wired calls and run-time listeners (a button's click, a trigger's callback).

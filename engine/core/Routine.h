@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Forward.h"
 
@@ -77,9 +78,22 @@ inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
 inline detail::WaitAwaiter WaitSeconds(float s) { return {WaitKind::Seconds, s}; }
 inline detail::WaitAwaiter WaitRealSeconds(float s) { return {WaitKind::RealSeconds, s}; }
 inline detail::WaitAwaiter WaitFrames(int n) { return {WaitKind::Frames, double(n)}; }
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> c) { return {WaitKind::Until, 0, std::move(c)}; }
-inline detail::WaitAwaiter WaitWhile(std::function<bool()> c) {
-  return {WaitKind::Until, 0, [c = std::move(c)] { return !c(); }};
+// GCC 12 may destroy the temporaries of a co_await expression twice. A condition written in place
+// (`co_await WaitUntil([p] { ... })`) must therefore capture only trivially destructible things
+// (pointers, references, numbers); pass anything else as a named variable.
+template <class F>
+  requires std::is_invocable_r_v<bool, F&>
+detail::WaitAwaiter WaitUntil(F&& condition) {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                "a condition made in place must capture only trivially destructible values");
+  return {WaitKind::Until, 0, std::function<bool()>(std::forward<F>(condition))};
+}
+template <class F>
+  requires std::is_invocable_r_v<bool, F&>
+detail::WaitAwaiter WaitWhile(F&& condition) {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                "a condition made in place must capture only trivially destructible values");
+  return {WaitKind::Until, 0, [c = std::function<bool()>(std::forward<F>(condition))] { return !c(); }};
 }
 inline detail::WaitAwaiter WaitFixedStep() { return {WaitKind::FixedStep}; }
 inline detail::WaitAwaiter WaitEndOfFrame() { return {WaitKind::EndOfFrame}; }

@@ -37,7 +37,7 @@ void World::Activate(Component* c) {
   }
   if (!c->started_ && !c->startQueued_) {
     c->startQueued_ = true;
-    startQueue_.push_back(c);
+    startQueue_.emplace_back(c);
   }
   c->OnEnable();
 }
@@ -54,7 +54,6 @@ void World::Forget(Component* c) {
     compactNeeded_ = true;
   }
   c->updateSlot_ = -1;
-  if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void World::QueueDestroy(Object* o) {
@@ -131,12 +130,11 @@ void World::FlushDestroyed() {
 
 void World::RunStarts() {
   if (startQueue_.empty()) return;
-  std::vector<Component*> queue;
+  std::vector<Ref<Component>> queue;
   queue.swap(startQueue_);
-  std::vector<Ref<Component>> refs(queue.begin(), queue.end());
   for (size_t i = 0; i < queue.size(); ++i) {
-    Component* c = refs[i].get();
-    if (!c || !queue[i]) continue;
+    Component* c = queue[i].get();
+    if (!c) continue;
     c->startQueued_ = false;
     if (c->started_) continue;
     if (!c->live_) continue;  // re-queued when it is next enabled

@@ -77,7 +77,7 @@ class World {
   std::unique_ptr<Scene> scene_;
   Scene persistent_{"Persistent"};
   std::vector<Component*> updateList_;
-  std::vector<Component*> startQueue_;
+  std::vector<Ref<Component>> startQueue_;  // weak: a component may go before its first frame
   std::vector<ObjectHandle> destroyQueue_;
   std::vector<std::function<void()>> hooks_[9];
   double fixedAccumulator_ = 0;

@@ -419,5 +419,9 @@ void SdlInput::Update(double realDt) {
 bool SdlInput::helpVisible() { return S().help; }
 const char* SdlInput::helpText() { return kHelp; }
 int SdlInput::pinnedFingerCount() { return int(S().pins.size()); }
+Vec2 SdlInput::pinnedFingerPosition(int index) {
+  auto& pins = S().pins;
+  return index >= 0 && index < int(pins.size()) ? pins[index].pos : Vec2{};
+}
 
 }  // namespace zn

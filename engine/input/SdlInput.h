@@ -25,6 +25,8 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
+
 union SDL_Event;
 
 namespace zn {
@@ -44,6 +46,8 @@ class SdlInput {
   static const char* helpText();
   // Simulator state, for the overlay and tests.
   static int pinnedFingerCount();
+  // Where pinned finger i (0 .. count-1) is, in screen pixels (origin bottom-left, y up).
+  static Vec2 pinnedFingerPosition(int index);
 };
 
 }  // namespace zn

@@ -13,8 +13,7 @@ ZN_REGISTER(Image)
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   v("sprite", sprite);
-  // "type" names the component class in a template, so the image type goes by this name.
-  v("imageType", type);
+  v("imageType", type);  // "type" names the component in templates
   v("fillMethod", fillMethod);
   v("fillOrigin", fillOrigin);
   v("fillAmount", fillAmount);

@@ -40,6 +40,10 @@ struct Sprite::Pixels {
 
 // Frees every cached texture that belongs to r (before r is destroyed).
 void ReleaseAllTextures(SDL_Renderer* r);
+// The renderer keeps pre-scaled copies of textures; these drop them (before a source texture or a
+// renderer goes away).
+void ForgetScaledCopies(SDL_Texture* source);
+void ForgetScaledCopiesFor(SDL_Renderer* r);
 
 // Scale steps of a quarter octave, so a tweened size re-rasterises a few times, not every frame.
 int ScaleStep(float scale);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -96,9 +97,119 @@ SDL_Color ToSdl(Color c) {
   return {q(c.r), q(c.g), q(c.b), q(c.a)};
 }
 
+// ---- scaled copies ------------------------------------------------------------------------------
+// The software renderer rescales a texture on every copy (with a fresh intermediate surface when it
+// also blends or tints), and a tinted blend costs several times a plain one, which skips clear and
+// solid pixels. A texture drawn at the same pixel size and tint for a few frames running (or twice
+// in one frame) gets a copy made at that size and tint; later frames blit it plainly. Sizes or tints
+// that keep changing (tweens) keep the direct path; copies not drawn for a few frames are dropped.
+
+struct ScaledCopy {
+  SDL_Renderer* renderer;
+  SDL_Rect src;
+  int w, h;
+  Uint32 tint;           // 0xRRGGBB baked into the copy
+  SDL_Texture* texture;  // null until the size has been seen often enough
+  uint64_t lastFrame;
+  int streak;  // consecutive frames drawn at this size and tint
+  int uses;    // draws in the last frame
+};
+
+struct CopyCache {
+  std::unordered_map<SDL_Texture*, std::vector<ScaledCopy>> bySource;
+  uint64_t frame = 1;
+  long pixels = 0;
+};
+
+CopyCache& Copies() {
+  static auto& c = *new CopyCache();  // process lifetime
+  return c;
+}
+
+constexpr long kCopyBudget = 24L << 20;  // pixels (96 MB) over all copies
+constexpr int kCopyAfterFrames = 3;      // frames running at one size before a copy is made
+constexpr int kCopyKeepFrames = 3;       // an unused copy lives this long
+
+void DestroyCopy(ScaledCopy& c) {
+  if (!c.texture) return;
+  SDL_DestroyTexture(c.texture);
+  Copies().pixels -= long(c.w) * c.h;
+  c.texture = nullptr;
+}
+
+SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, int w, int h, Uint32 tint) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* copy = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!copy) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  if (SDL_SetRenderTarget(r, copy) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, Uint8(tint >> 16), Uint8(tint >> 8), Uint8(tint));
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_RenderCopy(r, source, &src, nullptr);
+  SDL_SetRenderTarget(r, previous);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  return copy;
+}
+
+SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, int w, int h, Uint32 tint) {
+  CopyCache& cache = Copies();
+  auto& list = cache.bySource[source];
+  for (ScaledCopy& c : list) {
+    if (c.renderer != r || c.w != w || c.h != h || c.tint != tint || c.src.x != src.x || c.src.y != src.y || c.src.w != src.w ||
+        c.src.h != src.h)
+      continue;
+    if (c.lastFrame == cache.frame) {
+      ++c.uses;
+    } else {
+      c.streak = c.lastFrame + 1 == cache.frame ? c.streak + 1 : 1;
+      c.uses = 1;
+      c.lastFrame = cache.frame;
+    }
+    if (!c.texture && (c.streak >= kCopyAfterFrames || c.uses >= 2) && cache.pixels + long(w) * h <= kCopyBudget) {
+      c.texture = MakeCopy(r, source, src, w, h, tint);
+      if (c.texture) cache.pixels += long(w) * h;
+    }
+    return c.texture;
+  }
+  list.push_back({r, src, w, h, tint, nullptr, cache.frame, 1, 1});
+  return nullptr;
+}
+
+// Drops copies not used lately, and sizes seen only once.
+void SweepCopies() {
+  CopyCache& cache = Copies();
+  for (auto it = cache.bySource.begin(); it != cache.bySource.end();) {
+    std::erase_if(it->second, [&](ScaledCopy& c) {
+      bool stale = c.texture ? c.lastFrame + kCopyKeepFrames < cache.frame : c.lastFrame + 1 < cache.frame;
+      if (stale) DestroyCopy(c);
+      return stale;
+    });
+    it = it->second.empty() ? cache.bySource.erase(it) : std::next(it);
+  }
+}
+
+// ---- upright quads ------------------------------------------------------------------------------
+
 // Most quads are upright rectangles: copying them is far cheaper than rasterising triangles (the
-// software renderer especially). Returns false when the quad is turned, sheared or unevenly coloured.
-bool DrawAxisAlignedQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, const std::vector<SDL_Vertex>& v, const int* idx) {
+// software renderer especially).
+struct UprightQuad {
+  SDL_FRect dst;
+  SDL_Rect src;  // in texture pixels (when textured)
+  SDL_Color color;
+  int flip;
+  bool empty;  // edge-on or no source pixels: nothing to draw
+};
+
+// False when the quad is turned, sheared or unevenly coloured.
+bool AsUprightQuad(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const int* idx, UprightQuad& q) {
   // Quads from Mesh::AddQuad: (a, b, d), (a, d, e) with a bottom-left, b top-left, d top-right, e bottom-right.
   if (idx[3] != idx[0] || idx[4] != idx[2]) return false;
   const SDL_Vertex &a = v[idx[0]], &b = v[idx[1]], &d = v[idx[2]], &e = v[idx[5]];
@@ -109,32 +220,71 @@ bool DrawAxisAlignedQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, const s
   if (std::fabs(a.tex_coord.x - b.tex_coord.x) > 1e-6f || std::fabs(d.tex_coord.x - e.tex_coord.x) > 1e-6f ||
       std::fabs(b.tex_coord.y - d.tex_coord.y) > 1e-6f || std::fabs(a.tex_coord.y - e.tex_coord.y) > 1e-6f)
     return false;
-  auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
+  auto same = [](SDL_Color p, SDL_Color o) { return p.r == o.r && p.g == o.g && p.b == o.b && p.a == o.a; };
   if (!same(a.color, b.color) || !same(a.color, d.color) || !same(a.color, e.color)) return false;
   float w = d.position.x - a.position.x, h = a.position.y - d.position.y;  // SDL y grows downwards
-  if (std::fabs(w) < 1e-3f || std::fabs(h) < 1e-3f) return true;  // edge-on: nothing to draw
-  SDL_FRect dst{std::min(a.position.x, d.position.x), std::min(a.position.y, d.position.y), std::fabs(w), std::fabs(h)};
-  SDL_Color c = a.color;
-  if (!tex) {
-    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(r, &dst);
-    return true;
-  }
+  q = {};
+  q.color = a.color;
+  q.dst = {std::min(a.position.x, d.position.x), std::min(a.position.y, d.position.y), std::fabs(w), std::fabs(h)};
+  q.empty = std::fabs(w) < 1e-3f || std::fabs(h) < 1e-3f;
+  if (!tex || q.empty) return true;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
   float u0 = a.tex_coord.x, u1 = d.tex_coord.x, vBottom = a.tex_coord.y, vTop = d.tex_coord.y;
   bool flipH = (w < 0) != (u1 < u0), flipV = (h < 0) != (vTop > vBottom);
-  SDL_Rect src{int(std::lround(std::min(u0, u1) * tw)), int(std::lround(std::min(vTop, vBottom) * th)),
-               int(std::lround(std::fabs(u1 - u0) * tw)), int(std::lround(std::fabs(vBottom - vTop) * th))};
-  if (src.w <= 0 || src.h <= 0) return true;
-  SDL_SetTextureBlendMode(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(tex, c.a);
-  int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-  if (flip) SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-  else SDL_RenderCopyF(r, tex, &src, &dst);
+  // A stretched middle piece of a sliced panel may span less than a texel: it repeats the one it is on.
+  auto span = [](float t0, float t1, int size, int& at, int& len) {
+    at = int(std::lround(std::min(t0, t1) * size));
+    len = int(std::lround(std::fabs(t1 - t0) * size));
+    if (len == 0) {
+      at = std::clamp(int(std::floor(std::min(t0, t1) * size)), 0, size - 1);
+      len = 1;
+    }
+  };
+  span(u0, u1, tw, q.src.x, q.src.w);
+  span(vTop, vBottom, th, q.src.y, q.src.h);
+  q.empty = tw <= 0 || th <= 0;
+  q.flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
   return true;
+}
+
+void DrawUprightQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, const UprightQuad& q, bool software) {
+  if (q.empty) return;
+  const SDL_Color c = q.color;
+  // The software renderer draws whole pixels: edges are rounded (not truncated, as it would), so
+  // neighbouring pieces of a sliced panel meet without gaps.
+  SDL_Rect px{int(std::lround(q.dst.x)), int(std::lround(q.dst.y)), 0, 0};
+  px.w = int(std::lround(q.dst.x + q.dst.w)) - px.x;
+  px.h = int(std::lround(q.dst.y + q.dst.h)) - px.y;
+  if (software && (px.w <= 0 || px.h <= 0)) return;
+  if (!tex) {
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    if (software) SDL_RenderFillRect(r, &px);
+    else SDL_RenderFillRectF(r, &q.dst);
+    return;
+  }
+  const SDL_Rect* src = &q.src;
+  Uint8 mr = c.r, mg = c.g, mb = c.b;
+  bool tinted = (c.r & c.g & c.b) != 255;
+  if (software && (tinted || q.src.w != px.w || q.src.h != px.h) && long(px.w) * px.h <= 4096L * 4096L) {
+    Uint32 tint = (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
+    if (SDL_Texture* copy = ScaledCopyOf(r, tex, q.src, px.w, px.h, tint)) {
+      tex = copy;
+      src = nullptr;
+      mr = mg = mb = 255;
+    }
+  }
+  SDL_SetTextureBlendMode(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(tex, mr, mg, mb);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  if (software) {
+    if (q.flip) SDL_RenderCopyEx(r, tex, src, &px, 0, nullptr, SDL_RendererFlip(q.flip));
+    else SDL_RenderCopy(r, tex, src, &px);
+  } else {
+    if (q.flip) SDL_RenderCopyExF(r, tex, src, &q.dst, 0, nullptr, SDL_RendererFlip(q.flip));
+    else SDL_RenderCopyF(r, tex, src, &q.dst);
+  }
 }
 
 }  // namespace
@@ -159,6 +309,24 @@ std::vector<Renderer::DrawItem> Renderer::CollectDrawList() const {
 
 void Renderer::ReleaseTextures(SDL_Renderer* r) { ReleaseAllTextures(r); }
 
+void ForgetScaledCopies(SDL_Texture* source) {
+  CopyCache& cache = Copies();
+  auto it = cache.bySource.find(source);
+  if (it == cache.bySource.end()) return;
+  for (ScaledCopy& c : it->second) DestroyCopy(c);
+  cache.bySource.erase(it);
+}
+
+void ForgetScaledCopiesFor(SDL_Renderer* r) {
+  CopyCache& cache = Copies();
+  for (auto& [source, list] : cache.bySource)
+    std::erase_if(list, [&](ScaledCopy& c) {
+      if (c.renderer != r) return false;
+      DestroyCopy(c);
+      return true;
+    });
+}
+
 void Renderer::Draw(SDL_Renderer* r) {
   stats_ = {};
   Canvas::FitRootCanvases();
@@ -171,18 +339,37 @@ void Renderer::Draw(SDL_Renderer* r) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(r, &outW, &outH);
   bool letterboxed = vpRect.x > 0 || vpRect.y > 0 || vpRect.w < outW || vpRect.h < outH;
-  if (letterboxed) {
-    SDL_SetRenderDrawColor(r, lb.r, lb.g, lb.b, 255);
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(r, &vpRect);
-  } else {
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(r);
-  }
+  bool cleared = false;
+  auto clear = [&] {
+    cleared = true;
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    if (letterboxed) {
+      SDL_SetRenderDrawColor(r, lb.r, lb.g, lb.b, 255);
+      SDL_RenderClear(r);
+      SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+      SDL_RenderFillRect(r, &vpRect);
+    } else {
+      SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+      SDL_RenderClear(r);
+    }
+  };
+
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  ++Copies().frame;
+  // Clearing the whole screen is a large part of a software frame; a first picture that is opaque
+  // and covers the screen (a background) makes it unnecessary.
+  auto coversScreen = [&](const UprightQuad& q, SDL_Texture* tex, bool opaque, bool clipped) {
+    if (!software || letterboxed || clipped || q.empty || q.color.a != 255 || (tex && !opaque)) return false;
+    return std::lround(q.dst.x) <= 0 && std::lround(q.dst.y) <= 0 && std::lround(q.dst.x + q.dst.w) >= outW &&
+           std::lround(q.dst.y + q.dst.h) >= outH;
+  };
 
   Mesh mesh;
   std::vector<SDL_Vertex> verts;
+  std::vector<UprightQuad> quads;
   const float unitToPx = proj.vp.width / (2 * proj.halfW);
   for (const DrawItem& item : CollectDrawList()) {
     Transform* t = item.graphic->transform();
@@ -193,6 +380,7 @@ void Renderer::Draw(SDL_Renderer* r) {
     item.graphic->PopulateMesh(mesh, ctx);
     if (mesh.indices.empty()) continue;
     ++stats_.graphics;
+    if (!cleared && (item.clipped || mesh.batches.size() != 1)) clear();
     if (item.clipped) {
       SDL_Rect cr{int(std::floor(item.clip.x)), int(std::floor(proj.pixelH - item.clip.yMax())),
                   int(std::ceil(item.clip.width)), int(std::ceil(item.clip.height))};
@@ -214,9 +402,21 @@ void Renderer::Draw(SDL_Renderer* r) {
       bool opaque = false;
       SDL_Texture* tex = b.pixels ? b.pixels->Acquire(r, b.rasterScale, &opaque) : nullptr;
       if (b.pixels && !tex) continue;
-      if (b.indexCount == 6 && DrawAxisAlignedQuad(r, tex, opaque, verts, mesh.indices.data() + b.firstIndex)) {
-        ++stats_.drawCalls;
-        stats_.triangles += 2;
+      // A batch of upright quads (a single image, a sliced panel) is drawn as copies.
+      const int* idx = mesh.indices.data() + b.firstIndex;
+      bool upright = b.indexCount % 6 == 0;
+      quads.clear();
+      for (int k = 0; upright && k < b.indexCount; k += 6) {
+        UprightQuad q;
+        upright = AsUprightQuad(tex, verts, idx + k, q);
+        quads.push_back(q);
+      }
+      if (!cleared && !(upright && quads.size() == 1 && coversScreen(quads[0], tex, opaque, item.clipped))) clear();
+      cleared = true;
+      if (upright) {
+        for (const UprightQuad& q : quads) DrawUprightQuad(r, tex, opaque, q, software);
+        stats_.drawCalls += int(quads.size());
+        stats_.triangles += b.indexCount / 3;
         continue;
       }
       if (tex) {
@@ -229,7 +429,11 @@ void Renderer::Draw(SDL_Renderer* r) {
       stats_.triangles += b.indexCount / 3;
     }
   }
+  if (!cleared) clear();
   SDL_RenderSetClipRect(r, nullptr);
+  SweepCopies();
+  for (auto& [source, list] : Copies().bySource)
+    for (auto& c : list) stats_.scaledCopies += c.texture != nullptr;
 }
 
 bool Renderer::RenderToPNG(const std::string& path, int w, int h) {

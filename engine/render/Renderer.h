@@ -31,6 +31,9 @@ class Renderer {
 
   // Clears and draws the scene into r (whose output is the camera's pixel size).
   void Draw(SDL_Renderer* r);
+  // Draws what the desktop simulators show on top of the scene: pinned fingers as translucent
+  // circles, and the F1 help as a dark panel in the middle.
+  void DrawSimulatorOverlay(SDL_Renderer* r);
   // Forgets every texture made for r (call before destroying it).
   static void ReleaseTextures(SDL_Renderer* r);
 
@@ -43,6 +46,7 @@ class Renderer {
 
   struct Stats {
     int graphics = 0, triangles = 0, drawCalls = 0;
+    int scaledCopies = 0;  // pre-scaled, pre-tinted textures kept for the software renderer
   };
   Stats lastStats() const { return stats_; }
 

@@ -95,7 +95,10 @@ Sprite::Pixels::Pixels() { LivePixels().insert(this); }
 
 Sprite::Pixels::~Pixels() {
   LivePixels().erase(this);
-  for (auto& t : textures) SDL_DestroyTexture(t.texture);
+  for (auto& t : textures) {
+    ForgetScaledCopies(t.texture);
+    SDL_DestroyTexture(t.texture);
+  }
   if (native) SDL_FreeSurface(native);
 }
 
@@ -135,6 +138,7 @@ SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque)
   for (auto& t : textures) count += t.renderer == r;
   if (count >= 4) {
     auto it = std::find_if(textures.begin(), textures.end(), [r](const Tex& t) { return t.renderer == r; });
+    ForgetScaledCopies(it->texture);
     SDL_DestroyTexture(it->texture);
     textures.erase(it);
   }
@@ -145,6 +149,7 @@ SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque)
 void Sprite::Pixels::ReleaseFor(SDL_Renderer* r) {
   for (auto it = textures.begin(); it != textures.end();) {
     if (it->renderer == r) {
+      ForgetScaledCopies(it->texture);
       SDL_DestroyTexture(it->texture);
       it = textures.erase(it);
     } else {
@@ -155,6 +160,7 @@ void Sprite::Pixels::ReleaseFor(SDL_Renderer* r) {
 
 void ReleaseAllTextures(SDL_Renderer* r) {
   for (auto* p : LivePixels()) p->ReleaseFor(r);
+  ForgetScaledCopiesFor(r);
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& id) {

@@ -188,7 +188,7 @@ const TextLayoutResult& Text::layout() {
   return c.layout;
 }
 
-float Text::preferredWidth() {
+float Text::preferredWidth() const {
   Cache& c = *cache_;
   if (c.prefText != text_ || c.prefGeneration != gLanguageGeneration || c.prefSize != fontSize || c.prefBold != bold ||
       c.prefRich != richText) {
@@ -208,7 +208,7 @@ float Text::preferredWidth() {
   return c.prefWidth;
 }
 
-float Text::preferredHeight() {
+float Text::preferredHeight() const {
   preferredWidth();  // refreshes the key
   Cache& c = *cache_;
   float w = rectTransform() ? rectTransform()->size().x : 0;

@@ -8,10 +8,12 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/TextLabel.h"
 
 namespace zn {
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement, public ITextLabel {
   ZN_COMPONENT(Text, Graphic)
  public:
   Text();
@@ -26,6 +28,8 @@ class Text : public Graphic {
 
   const std::string& text() const { return text_; }
   void SetText(const std::string& t) { text_ = t; }
+  const std::string& labelText() const override { return text_; }
+  void SetLabelText(const std::string& t) override { text_ = t; }
 
   int fontSize = 32;
   TextAnchor alignment = TextAnchor::UpperLeft;
@@ -39,9 +43,12 @@ class Text : public Graphic {
   bool bold = false;
 
   // Size the text wants: the widest line without wrapping, and the height of all lines wrapped to the
-  // current width (layout units).
-  float preferredWidth();
-  float preferredHeight();
+  // current width (layout units). Both are cached; a layout rebuild reads the height after it has set
+  // the width.
+  float preferredWidth() const override;
+  float preferredHeight() const override;
+  void CalculateLayoutInputHorizontal() override { preferredWidth(); }
+  void CalculateLayoutInputVertical() override { preferredHeight(); }
   // The current layout (recomputed only when something it depends on changed).
   const TextLayoutResult& layout();
   // How many layouts this label has computed (an unchanged label computes none).
@@ -58,6 +65,5 @@ class Text : public Graphic {
 
 }  // namespace zn
 
-ZN_ENUM_NAMES(zn::TextAnchor, "UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight")
 ZN_ENUM_NAMES(zn::HorizontalWrapMode, "Wrap, Overflow")
 ZN_ENUM_NAMES(zn::VerticalWrapMode, "Truncate, Overflow")

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/TextAnchor.h"
 
 namespace zn {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 

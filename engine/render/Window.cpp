@@ -64,6 +64,7 @@ void Window::Render() {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w != pixelW_ || h != pixelH_) SyncSize();
   Renderer::Get().Draw(renderer_);
+  Renderer::Get().DrawSimulatorOverlay(renderer_);
   SDL_RenderPresent(renderer_);
 }
 

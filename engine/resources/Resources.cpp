@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -210,7 +211,7 @@ std::string Resources::AssetName(const std::shared_ptr<AudioClip>& a) {
   if (!a) return {};
   for (auto& [name, clip] : C().clips)
     if (clip == a) return name;
-  return {};
+  return a->name();
 }
 
 GameObject* Instantiate(const Template& t, GameObject* parent) {

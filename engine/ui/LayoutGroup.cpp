@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/render/Text.h"  // the names of TextAnchor
+
 ZN_ENUM_NAMES(zn::GridLayoutGroup::Constraint, "Flexible, FixedColumnCount, FixedRowCount")
 ZN_ENUM_NAMES(zn::ContentSizeFitter::FitMode, "Unconstrained, MinSize, PreferredSize")
 

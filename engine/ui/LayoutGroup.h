@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/render/TextLayout.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Layout.h"
 
 namespace zn {
@@ -15,8 +15,6 @@ struct RectOffset {
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
 };
-
-// TextAnchor: the one of the text layout (engine/render/TextLayout.h).
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
   ZN_COMPONENT(LayoutGroup, Component)

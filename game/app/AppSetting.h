@@ -37,4 +37,6 @@ class AppSetting {
   static bool LoadFile(const std::string& path);
   // Back to the neutral defaults (tests).
   static void ResetToDefaults();
+  // A stable random number in 0 … 999,999 for the A/B test of that name (kept in the preference store).
+  static int GetABTestID(const std::string& ABName);
 };

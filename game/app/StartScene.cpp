@@ -1,8 +1,7 @@
 #include "game/app/StartScene.h"
 
-#include "engine/audio/AudioClip.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -39,10 +38,7 @@ void FailStartup(const std::string& message) {
 
 void BuildStartScene(const StartOptions& options) {
   ResetStartup();
-  // Templates name pictures and clips by id; the engine's loaders turn them into assets.
-  if (!zn::Resources::hasSpriteLoader()) zn::Resources::SetSpriteLoader([](const std::string& id) { return zn::Sprite::Load(id); });
-  if (!zn::Resources::hasAudioLoader())
-    zn::Resources::SetAudioLoader([](const std::string& path) { return zn::AudioClip::Load(path); });
+  zn::InstallEngine();  // asset loaders and frame hooks (idempotent)
   const std::string settingsFile = zn::Resources::FindFile(options.settingsPath, {".json"});
   if (settingsFile.empty()) return FailStartup(options.settingsPath + ": the settings file is missing");
   if (!AppSetting::LoadFile(settingsFile)) return FailStartup(options.settingsPath + ": not a JSON object");

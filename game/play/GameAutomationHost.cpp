@@ -1,5 +1,9 @@
 #include "game/play/GameAutomationHost.h"
 
+#include <vector>
+
+#include "game/app/Launch.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -19,7 +23,10 @@ void GameAutomationHost::StepFrame() { World::Get().Step(1.0f / 60, 1.0 / 60); }
 
 bool GameAutomationHost::WaitForGameScreen(std::string& error) {
   for (int i = 0; i < kStartFrames; ++i) {
-    if (ContentController::Instance && ContentController::Instance->initialised()) return true;
+    // Ready once the game screen has started and the loading screen no longer covers it.
+    if (ContentController::Instance && ContentController::Instance->initialised() &&
+        !World::Get().FindObjectOfType<Launch>())
+      return true;
     if (World::Get().quitRequested()) break;
     StepFrame();
   }
@@ -27,8 +34,22 @@ bool GameAutomationHost::WaitForGameScreen(std::string& error) {
   return false;
 }
 
+// A script's `level N` plays on a clear game screen: whatever start-up opened over it (the daily
+// board, a popup) is closed first, as a player would close it.
+void GameAutomationHost::ClearScreensAbove() {
+  std::vector<BaseCanvas*> open;
+  World::Get().ForEachRoot([&](GameObject* root) {
+    for (BaseCanvas* c : root->GetComponentsInChildren<BaseCanvas>())
+      if (!dynamic_cast<ContentController*>(c)) open.push_back(c);
+  });
+  if (open.empty()) return;
+  for (BaseCanvas* c : open) c->Hide();
+  for (int i = 0; i < 20; ++i) StepFrame();  // the close animations (0.25 s)
+}
+
 bool GameAutomationHost::ShowLevel(int n, bool christmas, std::string& error) {
   if (!WaitForGameScreen(error)) return false;
+  ClearScreensAbove();
   const ConfigModel* config = ConfigManager::Current();
   Global::christmas = christmas;
   int count = config ? config->GetQuestionCount() : 0;

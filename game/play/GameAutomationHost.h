@@ -25,4 +25,7 @@ class GameAutomationHost : public AutomationHost {
 
   // Steps frames until the game screen has built its menu bar and shown its first level.
   bool WaitForGameScreen(std::string& error);
+
+ private:
+  void ClearScreensAbove();
 };

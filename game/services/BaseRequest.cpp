@@ -3,9 +3,9 @@
 #include <ctime>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/Http.h"
+#include "game/framework/log/UtilsLog.h"
 #include "game/services/ServiceSettings.h"
 #include "platform/attribution/Attribution.h"
 
@@ -26,17 +26,13 @@ std::string Mask(const std::string& v) {
   return v.substr(0, 4) + "***";
 }
 
-void DebugLine(const std::string& line) {
-  // Request lines are diagnostics of debug builds only.
-  if (ServiceSettings::debug) zn::Debug::Log(line);
-}
+void DebugLine(const std::string& line) { UtilsLog::Log(line); }
 
 }  // namespace
 
 void BaseRequest::Awake() {
   Instance = this;
-  if (Domain.empty()) Domain = ServiceSettings::serverDomain;
-  if (urlUnitid.empty()) urlUnitid = ServiceSettings::unitConfigHost + "/zephyrnookandroid.json";
+  ServiceSettings::Apply();
   gameObject()->DontDestroyOnLoad();
 }
 
@@ -52,7 +48,7 @@ BaseRequest::Forms BaseRequest::WithIdentity(const Forms& forms) {
     all.emplace_back("af_id", id.empty() ? "null" : id);
   }
   if (!Has(all, "bundle_id")) all.emplace_back("bundle_id", ServiceSettings::bundleId);
-  if (!Has(all, "idfa") && ServiceSettings::advertisingId) {
+  if (!Has(all, "idfa")) {
     std::string idfa = ServiceSettings::advertisingId();
     if (!idfa.empty()) all.emplace_back("idfa", idfa);
   }
@@ -60,11 +56,14 @@ BaseRequest::Forms BaseRequest::WithIdentity(const Forms& forms) {
   return all;
 }
 
+// The map's text as the framework writes maps ("{[k1, v1],[k2, v2]}"), in the map's own order.
 std::string BaseRequest::FormsText(const Forms& forms, bool debug) {
+  if (forms.empty()) return "{}";
   std::string out = "{";
   for (size_t i = 0; i < forms.size(); ++i) {
-    if (i) out += ", ";
-    out += forms[i].first + ":" + (debug || !IsIdentifier(forms[i].first) ? forms[i].second : Mask(forms[i].second));
+    if (i) out += ",";
+    const std::string& v = debug || !IsIdentifier(forms[i].first) ? forms[i].second : Mask(forms[i].second);
+    out += "[" + forms[i].first + ", " + v + "]";
   }
   return out + "}";
 }
@@ -88,7 +87,7 @@ void BaseRequest::Post(const std::string& url, const Forms* forms, Callback call
     Forms all = WithIdentity(*forms);
     for (auto& [k, v] : all)
       if (!v.empty()) fields.emplace_back(k, v);
-    text = FormsText(all, ServiceSettings::debug);
+    text = FormsText(all, ServiceSettings::debug());
   }
   StartRoutine(Send(url, true, std::move(fields), std::move(text), std::move(callback)));
 }

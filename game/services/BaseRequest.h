@@ -19,7 +19,7 @@ class BaseRequest : public zn::Component {
   static inline zn::Ref<BaseRequest> Instance;
   static inline const std::string urlLogin = "/api/login";
   static inline const std::string urlAdWorth = "/api/ad_worth";
-  static inline std::string Domain;      // from ServiceSettings when the component is created
+  static inline std::string Domain;      // settings (ServiceSettings)
   static inline std::string urlUnitid;   // full address of the remote ad-unit configuration
   static inline const std::string urlAb_test_tag = "/api/ab_test_tag";
   // Seconds before a request gives up.

@@ -1,16 +1,15 @@
 #include "game/services/NativeApi.h"
 
-#include "engine/core/Log.h"
-#include "game/services/ServiceSettings.h"
+#include "game/framework/log/UtilsLog.h"
 #include "platform/native/NativeBridge.h"
 
 bool NativeAndroid::EnsureInstance() {
   if (_instance) return true;
-  if (ServiceSettings::debug) zn::Debug::Log("[NativeAndroid]:GetInstance");
+  UtilsLog::Log("[NativeAndroid]:GetInstance");
   try {
     _instance = zn::NativeBridge::Get().CallStaticObject(kClassName, "getInstance");
   } catch (const std::exception& e) {
-    zn::Debug::LogError("[NativeAndroid]:", e.what());
+    UtilsLog::LogError(std::string("[NativeAndroid]:") + e.what());
     _instance.reset();
   }
   return _instance != nullptr;
@@ -21,7 +20,7 @@ float NativeAndroid::GetBrightness() {
   try {
     return zn::NativeBridge::Get().CallStaticFloat(kClassName, "getBrightness");
   } catch (const std::exception& e) {
-    zn::Debug::LogError("[NativeAndroid]:", e.what());
+    UtilsLog::LogError(std::string("[NativeAndroid]:") + e.what());
     return 0;
   }
 }
@@ -31,6 +30,6 @@ void NativeAndroid::SetDebug(bool debug) {
   try {
     zn::NativeBridge::Get().CallStaticVoid(kClassName, "setDebug", debug);
   } catch (const std::exception& e) {
-    zn::Debug::LogError("[NativeAndroid]:", e.what());
+    UtilsLog::LogError(std::string("[NativeAndroid]:") + e.what());
   }
 }

@@ -1,23 +1,30 @@
-// Settings of the service clients (server hosts, identifiers). Start-up may replace any of them from the
-// application's build settings before the first request.
+// Settings of the service clients (server hosts, identifiers, the default crypt key), read from the
+// data asset "Config/ServiceSetting". Apply() puts them where the clients read them.
 #pragma once
 
-#include <functional>
 #include <string>
 
-struct ServiceSettings {
-  // Scheme and host of the game's own server.
-  static inline std::string serverDomain = "https://api.zephyrnook.app";
-  // Host of the cloud storage that carries the remote ad-unit configuration.
-  static inline std::string unitConfigHost = "https://storage.zephyrnook.app";
-  // The application identifier sent with every server request.
-  static inline std::string bundleId = "app.zephyrnook.game";
-  // The advertising identifier when known (empty otherwise).
-  static inline std::function<std::string()> advertisingId;
-  // Debug builds write the requests' debug lines in full; release builds mask identifiers in them.
-#ifdef ZN_DEBUG
-  static inline bool debug = true;
-#else
-  static inline bool debug = false;
-#endif
+#include "engine/resources/DataAsset.h"
+
+class ServiceSetting : public zn::DataAsset {
+ public:
+  void Fields(zn::FieldVisitor& v) override;
+  std::string serverDomain;     // scheme and host of the game's own server
+  std::string unitConfigHost;   // host of the remote ad-unit configuration
+  std::string bundleId;         // the application identifier sent with server requests
+  std::string webTimeUrl;       // a public server whose answers carry a "Date" header
+  std::string cryptKey;         // the framework's default encryption key (32 characters)
+};
+
+class ServiceSettings {
+ public:
+  static inline const std::string kPath = "Config/ServiceSetting";
+  static inline std::string bundleId;
+  // Loads the asset once and applies it; a missing asset keeps the current values (with a warning).
+  static void Apply();
+  static void Apply(const ServiceSetting& s);
+  // Debug builds (AppSetting::debug) write request lines in full; otherwise identifiers are masked.
+  static bool debug();
+  // The advertising identifier when known (Global::IDFA), else empty.
+  static std::string advertisingId();
 };

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "game/framework/log/Log.h"
 #include "platform/native/NativeBridge.h"
 
 bool SystemInfoUtil::IsGpuSupportBlur() {
@@ -12,7 +12,7 @@ bool SystemInfoUtil::IsGpuSupportBlur() {
 }
 
 bool SystemInfoUtil::IsGpuSupportBlur(const std::string& name, int memoryMB) {
-  zn::Debug::Log("[SystemInfoUtil] graphicsDeviceName:", name);
+  Log::I("SystemInfoUtil", "graphicsDeviceName:" + name);
   if (name.empty()) return false;
   if (name.find("Adreno") != std::string::npos) {
     std::istringstream words(name);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/input/Input.h"
+
 namespace zn {
 namespace {
 std::unique_ptr<NativeBridge>& Slot() {
@@ -28,7 +30,7 @@ NativeBridge& NativeBridge::Get() {
   if (!s)
     s = std::make_unique<DesktopNativeBridge>([] {
       auto& src = SimulatedBrightnessSource();
-      return src ? src() : 1.0f;
+      return src ? src() : Input::screenBrightness();
     });
   return *s;
 }

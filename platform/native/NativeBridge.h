@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/native/DeviceInfo.h"
+
 namespace zn {
 
 // A handle of a native object returned by a static call.
@@ -64,13 +66,8 @@ class FakeNativeBridge : public NativeBridge {
   float CallStaticFloat(const std::string& cls, const std::string& method) override;
 };
 
-// The brightness the desktop bridge reports without a backlight device (the input layer's simulated one).
+// Overrides the brightness the desktop bridge reports without a backlight device (by default the input
+// layer's simulated brightness).
 std::function<float()>& SimulatedBrightnessSource();
-
-// Facts of the graphics device, filled by the renderer when it starts.
-struct GraphicsDeviceInfo {
-  static inline std::string deviceName;
-  static inline int memorySizeMB = 0;
-};
 
 }  // namespace zn

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/core/Log.h"
+#include "game/framework/log/Log.h"
 
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
@@ -62,7 +62,7 @@ TableRows CsvUtil::LoadCsv(const std::string& text) {
   try {
     for (auto& line : TableText::Lines(text)) rows.push_back(SplitLine(line));
   } catch (const std::exception& e) {
-    zn::Debug::LogWarning("[CsvUtil] config parse error! ", e.what());
+    Log::W("CsvUtil", std::string("config parse error! ") + e.what());
   }
   return rows;
 }
@@ -82,7 +82,7 @@ TableRows TsvUtil::LoadTsv(const std::string& text) {
       rows.push_back(std::move(fields));
     }
   } catch (const std::exception& e) {
-    zn::Debug::LogWarning("[TsvUtil] config parse error! ", e.what());
+    Log::W("TsvUtil", std::string("config parse error! ") + e.what());
   }
   return rows;
 }

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/core/Log.h"
+#include "game/framework/log/Log.h"
 
 namespace {
 // Escapes what may not appear in an address; keeps the characters that are legal there as they are.
@@ -35,5 +35,5 @@ void EmailUtil::Send(const std::string& toEmail, const std::string& subject, con
     opener(url);
     return;
   }
-  if (SDL_OpenURL(url.c_str()) != 0) zn::Debug::LogWarning("[EmailUtil] cannot open the mail handler: ", SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0) Log::W("EmailUtil", std::string("cannot open the mail handler: ") + SDL_GetError());
 }

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/core/Log.h"
+#include "game/framework/log/Log.h"
 
 std::string FileUtil::GetShortName(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -32,7 +32,7 @@ std::shared_ptr<FileUtil::FileMap> FileUtil::GetFiles(const std::string& path, s
   std::error_code ec;
   fs::directory_iterator it(path, ec), end;
   if (ec) {
-    zn::Debug::LogWarning("[FileUtil] cannot list ", path, ": ", ec.message());
+    Log::W("FileUtil", "cannot list " + path + ": " + ec.message());
     return result;
   }
   std::vector<fs::path> dirs;

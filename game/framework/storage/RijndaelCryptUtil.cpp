@@ -1,8 +1,9 @@
 #include "game/framework/storage/RijndaelCryptUtil.h"
 
+#include <algorithm>
 #include <array>
 
-#include "engine/core/Log.h"
+#include "game/framework/log/Log.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ RijndaelCryptUtil::Bytes KeyBytes(const std::string& keyText) {
   return {k.begin(), k.end()};
 }
 
-void Fail(const char* what) { zn::Debug::LogError("[RijndaelCryptUtil] ", what); }
+void Fail(const char* what) { Log::E("RijndaelCryptUtil", what); }
 
 }  // namespace
 

@@ -3,39 +3,18 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/net/Http.h"
+#include "game/app/AppSetting.h"
+#include "game/framework/tasks/CoroutineTask.h"
 
 namespace {
 
-// Owns the fetch routines; a hidden object that survives scene loads.
-class TimeUtilRunner : public zn::Component {
-  ZN_COMPONENT(TimeUtilRunner, zn::Component)
- public:
-  uint8_t UpdateMask() const override { return 0; }
-  static TimeUtilRunner* Get() {
-    static zn::Ref<TimeUtilRunner> instance;
-    if (!instance) {
-      zn::GameObject* go = zn::GameObject::Create("TimeUtil", nullptr, false);
-      go->DontDestroyOnLoad();
-      instance = go->AddComponent<TimeUtilRunner>();
-    }
-    return instance.get();
-  }
-};
-ZN_REGISTER(TimeUtilRunner)
-
 bool DeviceClockAllowed() {
   if (TimeUtil::consoleLoggingEnabled) return TimeUtil::consoleLoggingEnabled();
-#ifdef ZN_DEBUG
-  return true;
-#else
-  return false;
-#endif
+  return AppSetting::debug;  // the engine logger is on exactly in debug builds
 }
 
 }  // namespace
@@ -54,7 +33,7 @@ void TimeUtil::FetchNetTime(Fetched onFetched, Failed onFailed, bool force) {
     return true;
   }();
   (void)hooked;
-  TimeUtilRunner::Get()->StartRoutine(Fetch(std::move(onFetched), std::move(onFailed), force));
+  TaskHelper::Create<CoroutineTask>()->Delay(Fetch(std::move(onFetched), std::move(onFailed), force))->Execute();
 }
 
 zn::Routine TimeUtil::Fetch(Fetched onFetched, Failed onFailed, bool force) {

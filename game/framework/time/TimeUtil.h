@@ -13,13 +13,13 @@ class TimeUtil {
   // A public web server whose answers carry a "Date" header (a setting).
   static inline std::string WEB_TIME_URL = "https://www.zephyrnook.app/";
   static inline double requestTimeoutSeconds = 15;
-  // Development builds read the device clock instead of asking the server.
+  // Development builds read the device clock instead of asking the server (default: AppSetting::debug).
   static inline std::function<bool()> consoleLoggingEnabled;
 
   using Fetched = std::function<void(DateTime)>;
   using Failed = std::function<void(const std::string&)>;
 
-  // Runs Fetch on the framework's task runner.
+  // Runs Fetch inside a framework task.
   static void FetchNetTime(Fetched onFetched, Failed onFailed, bool force = false);
   static zn::Routine Fetch(Fetched onFetched, Failed onFailed, bool force);
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -144,7 +146,9 @@ struct Picture {
   Uint32 At(int x, int y) const { return static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF; }
 };
 
-std::string TempPng(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+std::string TempPng(const char* name) {
+  return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string();
+}
 
 TEST_F(RenderTest, HeadlessPictureShowsColoursTransformsAndFills) {
   GameObject* c = MakeCanvas("C", 0);
@@ -254,6 +258,59 @@ TEST_F(RenderTest, DemoDrawsAtFullSize) {
   EXPECT_GT(Renderer::Get().lastStats().graphics, 25);
   // A wide window letterboxes the portrait layout.
   ASSERT_TRUE(RenderToPNG(TempPng("zn_render_demo_wide.png"), 800, 450));
+}
+
+}  // namespace
+
+namespace {
+
+// The software renderer draws repeated frames from pre-scaled, pre-tinted copies: they must look like
+// the first frame, drawn straight from the sources, and must not pile up while sizes keep changing.
+TEST_F(RenderTest, CopiedFramesMatchTheFirstAndStayBounded) {
+  GameObject* c = MakeCanvas("C", 0);
+  BuildRenderDemo(c);
+  Camera::main()->SetScreen(270, 480);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  ASSERT_NE(r, nullptr);
+  auto frame = [&] {
+    Renderer::Get().Draw(r);
+    SDL_RenderPresent(r);
+    const auto* p = static_cast<const Uint32*>(s->pixels);
+    return std::vector<Uint32>(p, p + s->w * s->h);
+  };
+  std::vector<Uint32> first = frame();
+  for (int i = 0; i < 3; ++i) frame();
+  std::vector<Uint32> later = frame();
+  int copies = Renderer::Get().lastStats().scaledCopies;
+  EXPECT_GT(copies, 40);
+  // Only scaled pictures cut by a mask differ (the direct path resamples the cut rectangle).
+  long off = 0;
+  for (size_t i = 0; i < first.size(); ++i) {
+    int d = 0;
+    for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(int((first[i] >> sh) & 255) - int((later[i] >> sh) & 255)));
+    off += d > 24;
+  }
+  EXPECT_LT(off, 30) << off << " pixels off";
+
+  // A picture whose size changes every frame is drawn directly, and copies of what is gone expire.
+  Image* grow = MakeImage("grow", c, {0, 0}, {100, 100});
+  grow->SetSprite(std::string("shape:circle"));
+  grow->SetColor(Color::Red());
+  for (int i = 0; i < 100; ++i) {
+    grow->rectTransform()->sizeDelta = {100.f + i * 3, 100.f + i * 3};
+    frame();
+    ASSERT_LE(Renderer::Get().lastStats().scaledCopies, copies);
+  }
+  c->Find("Panel")->SetActive(false);
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_LT(Renderer::Get().lastStats().scaledCopies, copies - 10);
+  Renderer::ReleaseTextures(r);
+  Renderer::Get().Draw(r);
+  EXPECT_EQ(Renderer::Get().lastStats().scaledCopies, 0);
+  Renderer::ReleaseTextures(r);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
 }
 
 }  // namespace

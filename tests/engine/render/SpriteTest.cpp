@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -39,7 +41,7 @@ TEST(Sprite, ShapesEmojiAndPngsLoadAndCache) {
   }
 
   // A PNG under the resource root, found with or without its extension.
-  auto dir = std::filesystem::temp_directory_path() / "zn_sprite_root";
+  auto dir = std::filesystem::temp_directory_path() / ("zn_sprite_root-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "Textures");
   SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(img, nullptr, 0xFF336699);

@@ -1,5 +1,6 @@
 #include "tests/engine/resources/TestTypes.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/FieldAccess.h"
@@ -62,11 +63,9 @@ TestResources::TestResources(const std::string& root) : oldRoot_(Resources::root
     if (!ok) return nullptr;
     return std::make_shared<Sprite>(id, 8, 8, 1.0f, Vec4{}, nullptr);
   });
-  // Clips are opaque to this module: any non-null pointer will do as long as nobody plays it.
   oldAudio_ = Resources::SetAudioLoader([](const std::string& path) -> std::shared_ptr<AudioClip> {
     if (path.rfind("sfx/", 0) != 0) return nullptr;
-    auto owner = std::make_shared<std::string>(path);
-    return std::shared_ptr<AudioClip>(owner, reinterpret_cast<AudioClip*>(owner.get()));
+    return AudioClip::FromSamples(path, std::vector<int16_t>(64, 0), 22050);
   });
 }
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +19,7 @@ class MusicManagerTest : public ::testing::Test {
   void SetUp() override {
     zn::World::Get().Reset();
     EventCenter::Clear();
-    zn::Prefs::SetDataDir((std::filesystem::temp_directory_path() / "zn-music-test").string());
+    zn::Prefs::SetDataDir((std::filesystem::temp_directory_path() / ("zn-music-test-" + std::to_string(::getpid()))).string());
     zn::Prefs::DeleteAll();
     UserModel::ResetInstance();
     auto* go = zn::GameObject::Create("MusicManager");

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -155,12 +157,13 @@ TEST_F(StartSceneTest, LoadingBarTimelineGameScreenAtThirtyMusicAtTheEnd) {
 
 TEST_F(StartSceneTest, SocialSdkRetentionAndNoCrashReporterWithoutId) {
   int retention = 0;
-  MyAppStart::logRetention = [&] { ++retention; };
   BuildStartScene({});
   Frame();
   EXPECT_EQ(social->inits, 1);
   EXPECT_EQ(crash->calls, 0) << "the crash reporter's id is empty by default";
   for (int i = 0; i < 30; ++i) Frame();
+  // Observed from here on: the game screen installs the real analytics hook when it comes up.
+  MyAppStart::logRetention = [&] { ++retention; };
   EXPECT_EQ(retention, 0) << "not before the SDK is ready";
   social->Complete();
   EXPECT_TRUE(MyAppStart::SocialSdkInited);
@@ -173,6 +176,7 @@ TEST_F(StartSceneTest, SocialSdkRetentionAndNoCrashReporterWithoutId) {
   zn::World::Get().SetPaused(true);
   zn::World::Get().SetPaused(false);  // resume activates again
   EXPECT_EQ(social->activations, 2);
+  MyAppStart::logRetention = nullptr;  // it holds this test's counter
 }
 
 TEST_F(StartSceneTest, CrashReporterGetsItsIdWhenSet) {
@@ -267,7 +271,7 @@ TEST_F(StartSceneTest, LanguageSwitchReachesScreens) {
 TEST_F(StartSceneTest, SplashPicture) {
   BuildStartScene({});
   for (int i = 0; i < 25; ++i) Frame();
-  fs::path out = fs::temp_directory_path() / "zn-launch-splash.png";
+  fs::path out = fs::temp_directory_path() / (std::to_string(::getpid()) + "-zn-launch-splash.png");
   ASSERT_TRUE(zn::RenderToPNG(out.string(), 375, 667));
   EXPECT_GT(fs::file_size(out), 1000u);
 }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -119,7 +121,7 @@ TEST(GameDataFilesTest, ShippedConfigurationLoadsInEveryLanguage) {
 class UserModelStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / "zn-usermodel-test";
+    dir = fs::temp_directory_path() / ("zn-usermodel-test-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     zn::Prefs::SetDataDir(dir.string());
     zn::Prefs::DeleteAll();

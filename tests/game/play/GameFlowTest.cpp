@@ -24,8 +24,7 @@ TEST_F(GameFlow, NewPlayerStartsOnLevelOneWithTheMenuBarAndTipCounter) {
   EXPECT_EQ(Level()->levelIndex, 1);
   EXPECT_EQ(Level()->gameObject()->name(), "Level1");
   EXPECT_EQ(Screen()->_tipNum->text(), "X 3");
-  // No template for level 1 yet: the empty level stands in with the level's own title and question.
-  EXPECT_NE(Level()->GetComponent<EmptyLevel>(), nullptr);
+  EXPECT_EQ(Level()->Type().name, "Level001");
   EXPECT_EQ(Level()->levelTitleText->text(), "Lv.1");
   EXPECT_EQ(Level()->levelQuestionText->text(), ConfigManager::Current()->GetQuestionModel(0).question);
   EXPECT_EQ(social->Count("ShowFirstLevel"), 1);

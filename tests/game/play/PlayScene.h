@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "game/ads/ADManager.h"
 #include "game/app/AppSetting.h"
+#include "game/app/ControllerManager.h"
 #include "game/app/EventCenter.h"
 #include "game/app/Global.h"
 #include "game/app/MyAppStart.h"
@@ -78,6 +79,9 @@ class PlayScene : public ::testing::Test {
     World::Get().Reset();
     Prefs::SetDataDir((dir / "data").string());
     Prefs::DeleteAll();
+    // The daily board would open over the game screen on a fresh start; these tests play levels.
+    savedCheckIn = ControllerManager::todayQiaoDao;
+    ControllerManager::todayQiaoDao = [] { return false; };
     ResetGame();
     InstallEngine();
     Camera::main()->SetScreen(750, 1334);
@@ -94,6 +98,7 @@ class PlayScene : public ::testing::Test {
   }
   void TearDown() override {
     World::Get().Reset();
+    ControllerManager::todayQiaoDao = savedCheckIn;
     ResetGame();
     Prefs::DeleteAll();
     AdMediation::Install(nullptr);
@@ -176,6 +181,8 @@ class PlayScene : public ::testing::Test {
   }
 
   std::filesystem::path dir;
+
+  std::function<bool()> savedCheckIn;
   GameAutomationHost host;
   FakeSocialSdk* social = nullptr;
   FakeLocalNotifications* notifications = nullptr;

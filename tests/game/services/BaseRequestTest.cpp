@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/app/Global.h"
 #include "game/services/BaseRequest.h"
 #include "game/services/ServiceSettings.h"
 #include "platform/attribution/Attribution.h"
+#include "engine/resources/Resources.h"
 #include "tests/engine/net/LocalHttpServer.h"
 
 using zn::test::CannedResponse;
@@ -38,14 +40,14 @@ class BaseRequestTest : public ::testing::Test {
       if (q.target == "/api/slow") r.delay = std::chrono::milliseconds(1500);
       return r;
     });
+    request_ = zn::GameObject::Create("Services")->AddComponent<BaseRequest>();  // applies the settings
     BaseRequest::Domain = "http://127.0.0.1:" + std::to_string(server_->port());
-    request_ = zn::GameObject::Create("Services")->AddComponent<BaseRequest>();
   }
   void TearDown() override {
     zn::World::Get().Reset();
     server_.reset();
     zn::Attribution::Install(std::move(previousSdk_));
-    ServiceSettings::advertisingId = nullptr;
+    Global::IDFA.clear();
     BaseRequest::timeoutSeconds = 15;
   }
   void RunUntil(const Answer& a) {
@@ -91,7 +93,7 @@ TEST_F(BaseRequestTest, GetHandsTheBodyToTheCallback) {
 }
 
 TEST_F(BaseRequestTest, PostAddsIdentityFieldsTheMapLacks) {
-  ServiceSettings::advertisingId = [] { return std::string("idfa-9"); };
+  Global::IDFA = "idfa-9";
   Answer a;
   BaseRequest::Forms forms = {{"user", "p1"}, {"bundle_id", "caller.bundle"}, {"note", ""}};
   long long before = std::time(nullptr);
@@ -154,10 +156,23 @@ TEST_F(BaseRequestTest, RequestsDieWithTheirComponent) {
   EXPECT_FALSE(a.called);
 }
 
+TEST(ServiceSettings, TheShippedAssetFillsTheClients) {
+  ServiceSettings::Apply();
+  auto s = zn::Resources::LoadData<ServiceSetting>(ServiceSettings::kPath);
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(s->serverDomain.empty());
+  EXPECT_TRUE(s->serverDomain.starts_with("https://"));  // requests leave the device over TLS only
+  ServiceSettings::Apply(*s);
+  EXPECT_EQ(BaseRequest::Domain, s->serverDomain);
+  EXPECT_EQ(BaseRequest::urlUnitid, s->unitConfigHost + "/zephyrnookandroid.json");
+  EXPECT_EQ(ServiceSettings::bundleId, s->bundleId);
+}
+
 TEST(BaseRequestText, IdentifiersAreMaskedOutsideDebug) {
   BaseRequest::Forms f = {{"af_id", "abcdef123456"}, {"idfa", "xyz"}, {"user", "p1"}};
-  EXPECT_EQ(BaseRequest::FormsText(f, true), "{af_id:abcdef123456, idfa:xyz, user:p1}");
-  EXPECT_EQ(BaseRequest::FormsText(f, false), "{af_id:abcd***, idfa:***, user:p1}");
+  EXPECT_EQ(BaseRequest::FormsText(f, true), "{[af_id, abcdef123456],[idfa, xyz],[user, p1]}");
+  EXPECT_EQ(BaseRequest::FormsText(f, false), "{[af_id, abcd***],[idfa, ***],[user, p1]}");
+  EXPECT_EQ(BaseRequest::FormsText({}, true), "{}");
 }
 
 }  // namespace

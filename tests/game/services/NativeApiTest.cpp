@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/app/AppSetting.h"
 #include "game/services/NativeApi.h"
 #include "game/services/SystemInfoUtil.h"
 #include "game/services/UtilJavaDebug.h"
@@ -45,6 +46,7 @@ TEST_F(NativeApiTest, BrightnessComesFromThePlugin) {
 
 TEST_F(NativeApiTest, MissingPluginReadsZeroAndIsRetried) {
   auto* fake = InstallFake();
+  AppSetting::debug = true;  // the plug-in's error lines are debug-build diagnostics
   int errors = 0;
   auto prev = zn::Debug::SetSink([&](zn::LogLevel l, const std::string& m) {
     if (l == zn::LogLevel::Error && m.starts_with("[NativeAndroid]:")) ++errors;
@@ -58,6 +60,7 @@ TEST_F(NativeApiTest, MissingPluginReadsZeroAndIsRetried) {
   fake->floatMethods[cls + ".getBrightness"] = [] { return 0.5f; };
   EXPECT_FLOAT_EQ(NativeAndroid::GetBrightness(), 0.5f);
   zn::Debug::SetSink(prev);
+  AppSetting::debug = false;
 }
 
 TEST_F(NativeApiTest, OtherPlatformAnswersAreFixed) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "game/framework/log/Log.h"
 #include "game/framework/storage/CsvUtil.h"
 #include "game/framework/storage/EmailUtil.h"
 #include "game/framework/storage/FileUtil.h"
@@ -68,6 +69,8 @@ TEST(RijndaelCryptUtil, TextRoundTripIsDeterministicAndUsesTheDefaultKey) {
 TEST(RijndaelCryptUtil, FailuresLogAndGiveEmpty) {
   const std::string key = "0123456789abcdef0123456789abcdef";
   std::string good = RijndaelCryptUtil::Encrypt("some secret text", key);
+  auto level = Log::logLevel;
+  Log::logLevel = Log::LogLevel::Verbose;
   LogCapture errors(zn::LogLevel::Error);
   EXPECT_EQ(RijndaelCryptUtil::Encrypt("x", ""), "");  // no default key configured
   EXPECT_EQ(RijndaelCryptUtil::Encrypt("x", "short"), "");
@@ -75,6 +78,7 @@ TEST(RijndaelCryptUtil, FailuresLogAndGiveEmpty) {
   EXPECT_EQ(RijndaelCryptUtil::Decrypt(good, "fedcba9876543210fedcba9876543210"), "");
   EXPECT_EQ(RijndaelCryptUtil::Decrypt(good.substr(0, good.size() - 4), key), "");
   EXPECT_EQ(errors.lines.size(), 5u);
+  Log::logLevel = level;
 }
 
 TEST(Base64, EncodesAndRejectsMalformedText) {

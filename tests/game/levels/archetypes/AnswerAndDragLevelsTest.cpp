@@ -87,12 +87,13 @@ TEST_F(AnswerEntryTest, TextAnswerIgnoresSpacesAndCase) {
 
 TEST_F(AnswerEntryTest, LocalisedAnswerIsFixedOnTheFirstFrame) {
   Localization::Init("key,en,cn,pt,es,de,ja\nans_sun,Sun,太阳,Sol,Sol,Sonne,太陽\n", "de");
+  std::vector<ResourceError> errors;
   auto t = Resources::ParseTemplate(
       R"({ "name": "L", "rect": { "size": [750, 1000] },
            "components": [ { "type": "InputNumMutiLanguageLevel", "inputNum": "Panel", "text_key": "ans_sun" } ],
            "children": [ { "name": "Panel", "children": [
              { "name": "InputField", "components": [ { "type": "Image" }, { "type": "InputField" } ] } ] } ] })",
-      "Test/L", *new std::vector<ResourceError>());
+      "Test/L", errors);
   ASSERT_TRUE(t);
   GameObject* g = Instantiate(t, canvas);
   auto* level = g->GetComponent<InputNumMutiLanguageLevel>();

@@ -1,0 +1,181 @@
+#include "game/cli/Program.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "game/app/StartScene.h"
+#include "game/automation/Script.h"
+#include "game/cli/CommandLine.h"
+#include "game/play/GameAutomationHost.h"
+#include "platform/ads/AdMediation.h"
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+StartOptions OptionsFrom(const CommandLine& cl, AdsMode defaultAds) {
+  AdsMode ads = cl.adsGiven ? cl.ads : defaultAds;
+  zn::AdFill fill = ads == AdsMode::Instant ? zn::AdFill::Instant : ads == AdsMode::None ? zn::AdFill::None : zn::AdFill::House;
+  zn::AdMediation::Install(std::make_unique<zn::DesktopAdMediation>(fill));
+  StartOptions o;
+  o.lang = cl.lang;
+  o.christmas = cl.christmas;
+  o.level = cl.level.value_or(0);
+  return o;
+}
+
+void HeadlessFrame() { zn::World::Get().Step(kHeadlessFrame, kHeadlessFrame); }
+
+// Runs frames until the game screen is up (the loading screen takes about a second).
+bool WaitUntilReady(GameAutomationHost& host) {
+  std::string error;
+  if (StartupFailed()) return false;
+  if (!host.WaitForGameScreen(error)) {
+    std::fprintf(stderr, "zephyr-nook: %s\n", StartupFailed() ? StartupError().c_str() : error.c_str());
+    return false;
+  }
+  return true;
+}
+
+void Shutdown() {
+  zn::World::Get().Quit();
+  zn::Prefs::Save();
+}
+
+}  // namespace
+
+int RunScreenshot(const CommandLine& cl) {
+  zn::Camera::main()->SetScreen(cl.width, cl.height);
+  BuildStartScene(OptionsFrom(cl, AdsMode::None));
+  GameAutomationHost host;
+  if (!WaitUntilReady(host)) return 1;
+  std::string error;
+  if (cl.level && !host.ShowLevel(*cl.level, cl.christmas, error)) {
+    std::fprintf(stderr, "zephyr-nook: %s\n", error.c_str());
+    return 1;
+  }
+  for (int i = 0; i < cl.frames; ++i) HeadlessFrame();
+  bool ok = zn::RenderToPNG(cl.screenshot, cl.width, cl.height);
+  Shutdown();
+  if (!ok) {
+    std::fprintf(stderr, "zephyr-nook: could not write %s\n", cl.screenshot.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int RunScript(const CommandLine& cl) {
+  std::string source;
+  if (cl.script == "-") {
+    std::ostringstream s;
+    s << std::cin.rdbuf();
+    source = s.str();
+  } else {
+    std::ifstream in(cl.script, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "zephyr-nook: cannot read script %s\n", cl.script.c_str());
+      return 2;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    source = s.str();
+  }
+  std::vector<ScriptCommand> commands;
+  std::string error;
+  if (!ParseScript(source, commands, error)) {
+    std::fprintf(stderr, "%s: %s\n", cl.script.c_str(), error.c_str());
+    return 2;
+  }
+  zn::Camera::main()->SetScreen(750, 1334);
+  BuildStartScene(OptionsFrom(cl, AdsMode::Instant));
+  GameAutomationHost host;
+  if (!WaitUntilReady(host)) return 1;
+  if (cl.level && !host.ShowLevel(*cl.level, cl.christmas, error)) {
+    std::fprintf(stderr, "zephyr-nook: %s\n", error.c_str());
+    return 1;
+  }
+  ScriptRunner runner(host, std::cout);
+  int rc = runner.Run(commands);
+  Shutdown();
+  if (rc != 0) std::fprintf(stderr, "%s: failed\n", cl.script.c_str());
+  return rc;
+}
+
+int RunWindow(const CommandLine& cl) {
+  zn::Window window;
+  if (!window.Open(450, 800, "ZEPHYR NOOK")) {
+    std::fprintf(stderr, "zephyr-nook: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  zn::Audio::Init();
+  zn::SdlInput::Init();
+  auto syncMetrics = [&window] {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window.sdlWindow(), &w, &h);
+    SDL_GetRendererOutputSize(window.sdlRenderer(), &pw, &ph);
+    window.SyncSize();
+    zn::SdlInput::SetWindowMetrics(w, h, pw, ph);
+  };
+  syncMetrics();
+  BuildStartScene(OptionsFrom(cl, AdsMode::House));
+  if (StartupFailed()) {
+    std::fprintf(stderr, "zephyr-nook: %s\n", StartupError().c_str());
+    return 1;
+  }
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  const auto frameBudget = std::chrono::microseconds(16667);
+  zn::World& world = zn::World::Get();
+  while (!world.quitRequested()) {
+    auto frameStart = Clock::now();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: world.Quit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: world.SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: world.SetPaused(false); break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.SetPaused(true);
+          else if (e.window.event == SDL_WINDOWEVENT_RESTORED) world.SetPaused(false);
+          else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncMetrics();
+          break;
+        default: break;
+      }
+      zn::SdlInput::HandleEvent(e);
+    }
+    auto now = Clock::now();
+    double real = std::chrono::duration<double>(now - last).count();
+    last = now;
+    // A stall (debugger, dragged window) must not fast-forward the game.
+    float dt = float(std::min(real, 0.1));
+    zn::SdlInput::Update(real);
+    world.Step(dt, real);
+    window.Render();
+    // Vsync normally paces us; cap at 60 fps when it does not.
+    auto spent = Clock::now() - frameStart;
+    if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+  }
+  zn::Prefs::Save();
+  zn::Audio::Shutdown();
+  zn::SdlInput::Shutdown();
+  window.Close();
+  return StartupFailed() ? 1 : 0;
+}

@@ -1,0 +1,3 @@
+#include "game/levels/catalogue/Level006.h"
+
+ZN_REGISTER(Level006)

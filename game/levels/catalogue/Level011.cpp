@@ -1,0 +1,3 @@
+#include "game/levels/catalogue/Level011.h"
+
+ZN_REGISTER(Level011)

@@ -1,0 +1,3 @@
+#include "game/levels/catalogue/Level012.h"
+
+ZN_REGISTER(Level012)

@@ -1,0 +1,3 @@
+#include "game/levels/catalogue/Level020.h"
+
+ZN_REGISTER(Level020)

@@ -1,0 +1,3 @@
+#include "game/levels/catalogue/Level024.h"
+
+ZN_REGISTER(Level024)

@@ -1,0 +1,60 @@
+#include "game/levels/catalogue/Level030.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Text.h"
+#include "engine/tween/Tween.h"
+#include "game/framework/ext/MathExtension.h"
+#include "game/interaction/DragMoveEventTrigger.h"
+#include "game/levels/catalogue/Level023.h"
+
+using namespace zn;
+
+ZN_REGISTER(Level030)
+
+void Level030::Fields(FieldVisitor& v) {
+  Base::Fields(v);
+  v("dragMoves", dragMoves);
+  v("sign", sign);
+  v("endOffset", endOffset);
+  v("car", car);
+}
+
+void Level030::Start() {
+  LevelBasePage::Start();
+  for (auto& d : dragMoves) {
+    DragMoveEventTrigger* w = d.get();
+    if (w) w->onEndDrag = CallbackSlot<PointerEventData&>::CallbackType([this, w](PointerEventData&) { Drop(w); });
+  }
+  if (car) car->gameObject()->SetActive(false);
+}
+
+void Level030::Drop(DragMoveEventTrigger* word) {
+  RectTransform* r = word->rectTransform();
+  if (sign && r && RectTransformExtensions::IsRectTransformOverlap(r, sign.get())) {
+    Tweens::LocalMove(word->transform(), sign->localPosition() + endOffset, 0.5f).OnComplete([this] { Completion({}); });
+  } else {
+    ShowError({});
+    word->Return2OriginPos(0.3f);
+  }
+}
+
+void Level030::OnCompletion() {
+  if (!car) return;
+  car->gameObject()->SetActive(true);
+  float x = car->localPosition().x;
+  Tweens::LocalMoveX(car.get(), x, delayComplete).From(600.f).SetEase(Ease::OutQuad);
+}
+
+void Level030::LanguageSwitch() {
+  LevelBasePage::LanguageSwitch();
+  if (levelQuestionText)
+    levelQuestionText->SetText(
+        HideWords(levelQuestionText->text(), {"STOP", "stop", "Stopp-Wort", "Stoppschild", "停止"}));
+}
+
+void Level030::Refresh() {
+  LevelBasePage::Refresh();
+  for (auto& d : dragMoves)
+    if (d) d->Return2OriginPos();
+}

@@ -1,0 +1,148 @@
+#include <unistd.h>
+
+#include "game/play/MenuController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/EngineSetup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Image.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "game/app/AppSetting.h"
+#include "game/app/ControllerManager.h"
+#include "game/app/EventCenter.h"
+#include "game/app/Global.h"
+#include "game/app/Utils.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/Localization.h"
+#include "game/data/UserModel.h"
+#include "platform/vibration/Vibrator.h"
+
+namespace {
+
+class MenuControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zn::InstallEngine();
+    zn::World::Get().Reset();
+    EventCenter::Clear();
+    zn::Resources::SetRoot(std::string(ZN_SOURCE_DIR) + "/resources");
+    zn::Prefs::SetDataDir((std::filesystem::temp_directory_path() / ("zn-menu-test-" + std::to_string(::getpid()))).string());
+    zn::Prefs::DeleteAll();
+    zn::Prefs::SetInt(ConfigManager::LanguageKey, int(LanguageType::en));
+    ConfigManager::Reset();
+    ConfigManager::Init();
+    UserModel::ResetInstance();
+    Utils::Reset();
+    Global::Init();
+    vibrator = new zn::FakeVibrator;
+    previous = zn::Vibrator::Install(std::unique_ptr<zn::Vibrator>(vibrator));
+    MenuController::openUrl = [this](const std::string& u) { opened.push_back(u); };
+    Restart();
+  }
+  void TearDown() override {
+    zn::World::Get().Reset();
+    EventCenter::Clear();
+    MenuController::openUrl = nullptr;
+    zn::Vibrator::Install(std::move(previous));
+    ConfigManager::Reset();
+    Localization::Clear();
+    UserModel::ResetInstance();
+    Utils::Reset();
+    zn::Prefs::DeleteAll();
+  }
+  // A new run: scene and progress record read again from the preference store.
+  void Restart() {
+    zn::World::Get().Reset();
+    UserModel::ResetInstance();
+    manager = zn::GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
+    menu = manager->GetController<MenuController>();
+    ASSERT_NE(menu, nullptr);
+    menu->gameObject()->SetActive(true);
+    Frames(30);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) zn::World::Get().Step(1.f / 60, 1.f / 60);
+  }
+  void Tap(const char* path) {
+    zn::GameObject* g = menu->gameObject()->Find(path);
+    ASSERT_NE(g, nullptr) << path;
+    g->GetComponent<zn::Button>()->Press();
+  }
+  bool Shows(const zn::Ref<zn::Image>& image, size_t sprite) { return image->sprite == menu->settingSprite[sprite]; }
+
+  ControllerManager* manager = nullptr;
+  MenuController* menu = nullptr;
+  zn::FakeVibrator* vibrator = nullptr;
+  std::unique_ptr<zn::Vibrator> previous;
+  std::vector<std::string> opened;
+};
+
+TEST_F(MenuControllerTest, SwitchesTakeEffectAreStoredAndSurviveARestart) {
+  ASSERT_EQ(menu->settingSprite.size(), 6u);
+  EXPECT_TRUE(Shows(menu->_bgSoundImage, 0));
+  EXPECT_TRUE(Shows(menu->_soundImage, 2));
+  EXPECT_TRUE(Shows(menu->_vibrationImage, 4));
+  std::vector<bool> music;
+  EventCenter::AddListener(UtilsEventType::BgSoundSwitch, zn::Callback<bool>([&](bool on) { music.push_back(on); }));
+
+  Tap("Content/Music");
+  Tap("Content/Sound");
+  Tap("Content/Vibration");
+  EXPECT_EQ(music, std::vector<bool>{false});
+  EXPECT_TRUE(Shows(menu->_bgSoundImage, 1));
+  EXPECT_TRUE(Shows(menu->_soundImage, 3));
+  EXPECT_TRUE(Shows(menu->_vibrationImage, 5));
+  EXPECT_EQ(vibrator->pulses, 0) << "switching vibration off does not vibrate";
+
+  Restart();
+  const UserModel* u = UserModel::Get();
+  EXPECT_FALSE(u->bgSound);
+  EXPECT_FALSE(u->sound);
+  EXPECT_FALSE(u->vibration);
+  EXPECT_TRUE(Shows(menu->_bgSoundImage, 1));
+  EXPECT_TRUE(Shows(menu->_soundImage, 3));
+  EXPECT_TRUE(Shows(menu->_vibrationImage, 5));
+
+  Tap("Content/Vibration");
+  EXPECT_TRUE(UserModel::Get()->vibration);
+  EXPECT_TRUE(Shows(menu->_vibrationImage, 4));
+  EXPECT_EQ(vibrator->pulses, 1) << "switching it on gives a sample pulse";
+}
+
+TEST_F(MenuControllerTest, LanguageScreenSwitchesOnlyWhenTheLanguageChanges) {
+  int switches = 0;
+  EventCenter::AddListener(UtilsEventType::LanguageSwitch, zn::Callback<>([&] { ++switches; }));
+  Tap("Content/Language");
+  auto* language = manager->GetController<LanguageController>();
+  ASSERT_TRUE(language->gameObject()->activeSelf());
+  Frames(30);
+  language->gameObject()->Find("Content/en")->GetComponent<zn::Button>()->Press();
+  Frames(30);
+  EXPECT_EQ(switches, 0) << "English is already in force";
+  EXPECT_FALSE(language->gameObject()->activeSelf());
+
+  language->gameObject()->SetActive(true);
+  Frames(30);
+  language->gameObject()->Find("Content/cn")->GetComponent<zn::Button>()->Press();
+  Frames(30);
+  EXPECT_EQ(switches, 1);
+  EXPECT_EQ(ConfigManager::GetLanguage(), LanguageType::cn);
+  EXPECT_FALSE(language->gameObject()->activeSelf());
+}
+
+TEST_F(MenuControllerTest, TermsAndPrivacyOpenOnlyWebAddressesFromSettings) {
+  AppSetting::UrlTerms = "https://zephyrnook.example/terms.html";
+  AppSetting::UrlPrivacy = "file:///etc/passwd";
+  Tap("Content/Terms");
+  Tap("Content/Privacy");
+  EXPECT_EQ(opened, std::vector<std::string>{"https://zephyrnook.example/terms.html"});
+  AppSetting::ResetToDefaults();
+}
+
+}  // namespace
