@@ -104,6 +104,8 @@ class Loom : public zn::Component {
     std::function<void()> action;
   };
 
+  // The queue; made on first use, which must be on the main thread (producers on other threads find
+  // it made by the game's start).
   static Loom* instance();
   static void QueueOnMainThread(std::function<void()> action, float time = 0);
 

@@ -32,14 +32,17 @@ using namespace zn;
 ZN_REGISTER(ContentController)
 
 void InstallPlayServices() {
-  MyAppStart::logRetention = [] { RetainedAnalytics::Analytics(); };
-  MyAppStart::initAdManager = [] {
-    ADManager::Init();
-    ADManager::CloseAD(GameAdID::Banner);
-  };
-  Utils::isRewardReady = [] { return ADManager::IsCanShowAD(GameAdID::Reward); };
-  Utils::isInterstitialReady = [] { return ADManager::IsCanShowAD(GameAdID::Interstitial); };
-  Utils::logAnalyticsEvent = [](const std::string& name) { AnalyticsUtil::Log(name); };
+  // Only hooks nobody installed yet: a start-up that brings its own keeps it.
+  if (!MyAppStart::logRetention) MyAppStart::logRetention = [] { RetainedAnalytics::Analytics(); };
+  if (!MyAppStart::initAdManager)
+    MyAppStart::initAdManager = [] {
+      ADManager::Init();
+      ADManager::CloseAD(GameAdID::Banner);
+    };
+  if (!Utils::isRewardReady) Utils::isRewardReady = [] { return ADManager::IsCanShowAD(GameAdID::Reward); };
+  if (!Utils::isInterstitialReady)
+    Utils::isInterstitialReady = [] { return ADManager::IsCanShowAD(GameAdID::Interstitial); };
+  if (!Utils::logAnalyticsEvent) Utils::logAnalyticsEvent = [](const std::string& name) { AnalyticsUtil::Log(name); };
 }
 
 namespace {

@@ -320,6 +320,12 @@ bool LevelBasePage::ChristInvitationDue(int year, int month, int day) {
 }
 
 void LevelBasePage::ChristmasInvitation() {
-  CivilTime now = DateTime::Now().Fields();
-  if (ChristInvitationDue(now.year, now.month, now.day) && PopUpManager::Instance) PopUpManager::Instance->ShowChrist();
+  std::array<int, 3> d;
+  if (today) {
+    d = today();
+  } else {
+    CivilTime now = DateTime::Now().Fields();
+    d = {now.year, now.month, now.day};
+  }
+  if (ChristInvitationDue(d[0], d[1], d[2]) && PopUpManager::Instance) PopUpManager::Instance->ShowChrist();
 }

@@ -7,6 +7,7 @@
 // watch a level in isolation).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -109,6 +110,8 @@ class LevelBasePage : public zn::Component {
   static constexpr const char* kShowChristFirstTimeKey = "ShowChristFirstTimeKey";
   static bool ChristInvitationDue(int year, int month, int day);
   static bool InChristmasSeason(int month, int day) { return month == 12 || (month == 1 && day <= 6); }
+  // Today's local date as year, month, day (tests set it).
+  static inline std::function<std::array<int, 3>()> today;
 
   void Awake() override;
   void Start() override;

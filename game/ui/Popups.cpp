@@ -78,6 +78,11 @@ void TipsPopUp::SetLevel(int level) {
 
 Routine TipsPopUp::RefreshLayout() {
   co_await NextFrame();
+  // The text's and the picture's heights go to their layout elements, then the panel refits.
+  if (tipText)
+    if (auto* e = tipText->GetComponent<LayoutElement>()) e->preferredHeightValue = tipText->preferredHeight();
+  if (tipImage && tipImage->gameObject()->activeSelf())
+    if (auto* e = tipImage->GetComponent<LayoutElement>()) e->preferredHeightValue = tipImage->rectTransform()->sizeDelta.y;
   if (sizeFitter) {
     sizeFitter->SetDirty();
     LayoutRebuilder::ForceRebuild(sizeFitter->rectTransform());

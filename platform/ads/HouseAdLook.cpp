@@ -38,6 +38,9 @@ Text* Label(GameObject* g, const std::string& text, int size, Color c, bool bold
   t->alignment = TextAnchor::MiddleCenter;
   t->bold = bold;
   t->raycastTarget = false;
+  // A line needs about 1.45 × the font size, or the label shows nothing.
+  RectTransform* r = g->rectTransform();
+  if (r->sizeDelta.y < size * 1.45f) r->sizeDelta.y = size * 1.45f;
   return t;
 }
 Button* CloseButton(GameObject* card, Vec2 pos) {
@@ -129,7 +132,7 @@ FullScreen BuildRewarded(float seconds) {
   ringImg->raycastTarget = false;
   fs.ring = ringImg;
   fs.countdown = Label(Node("Countdown", card, {0, -120}, {200, 120}), std::to_string(int(seconds)), 84, kInk, true);
-  Label(Node("Line", card, {0, -320}, {560, 60}), "⏱ ➜ 💡", 44, kInk);
+  Label(Node("Line", card, {0, -320}, {560, 60}), "+1 💡", 44, kInk);
   fs.close = CloseButton(card, {250, 370});
   return fs;
 }

@@ -474,3 +474,28 @@ TEST_F(GameFlow, AnalyticsCatalogueOfOnePlayedLevel) {
 }
 
 }  // namespace zn::test
+
+namespace zn::test {
+TEST_F(GameFlow, ChristmasInvitationAtMostOnceADayInTheSeason) {
+  Prefs::DeleteKey(LevelBasePage::kShowChristTimeKey);
+  Prefs::DeleteKey(LevelBasePage::kShowChristFirstTimeKey);
+  EXPECT_FALSE(LevelBasePage::ChristInvitationDue(2026, 11, 30));
+  EXPECT_TRUE(Prefs::GetString(LevelBasePage::kShowChristFirstTimeKey).empty());
+  EXPECT_TRUE(LevelBasePage::ChristInvitationDue(2026, 12, 1));
+  EXPECT_EQ(Prefs::GetString(LevelBasePage::kShowChristFirstTimeKey), "2026-12-1");
+  EXPECT_FALSE(LevelBasePage::ChristInvitationDue(2026, 12, 1)) << "once a day";
+  EXPECT_TRUE(LevelBasePage::ChristInvitationDue(2027, 1, 6));
+  EXPECT_EQ(Prefs::GetString(LevelBasePage::kShowChristTimeKey), "2027-1-6");
+  EXPECT_EQ(Prefs::GetString(LevelBasePage::kShowChristFirstTimeKey), "2026-12-1") << "written once";
+  EXPECT_FALSE(LevelBasePage::ChristInvitationDue(2027, 1, 7));
+  // In the game: the first frame of a level after the first win of the run.
+  Prefs::DeleteKey(LevelBasePage::kShowChristTimeKey);
+  LevelBasePage::today = [] { return std::array<int, 3>{2026, 12, 24}; };
+  Start(0);
+  Level()->Completion({});
+  Seconds(1.4f);
+  PressIn("FinishPopUp", "Content/Next");
+  Frame(3);
+  EXPECT_TRUE(Open("ChristPopUp"));
+}
+}  // namespace zn::test

@@ -118,6 +118,7 @@ class PlayScene : public ::testing::Test {
     AppSetting::ResetToDefaults();
     ResetStartup();
     LevelPageHooks::Clear();
+    LevelBasePage::today = [] { return std::array<int, 3>{2026, 6, 1}; };  // outside the Christmas season
     ADUnitIDModel::ClearCurrentModel();
     Global::christmas = false;
     Global::playCount = 0;
