@@ -1,5 +1,7 @@
 // The engine demo scene: it works with input as a person would use it, and its headless picture
 // matches the stored one. ZN_UPDATE_REFERENCES=1 rewrites the picture.
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -109,7 +111,7 @@ SDL_Surface* LoadArgb(const std::string& path) {
 }
 
 TEST_F(EngineDemoTest, HeadlessPictureMatchesReference) {
-  std::string out = (std::filesystem::temp_directory_path() / "zn_engine_demo.png").string();
+  std::string out = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-zn_engine_demo.png")).string();
   ASSERT_TRUE(RenderToPNG(out, 450, 800));
   std::string ref = std::string(ZN_TEST_DATA) + "/render/engine_demo.png";
   if (const char* u = std::getenv("ZN_UPDATE_REFERENCES"); u && std::string(u) == "1")

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,7 +81,7 @@ TEST_F(NotificationsTest, EdgesOfTheSchedule) {
 
 TEST(DesktopNotificationsTest, ScheduleIsPersistedAndDueRemindersLeaveIt) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "zn-notifications";
+  fs::path dir = fs::temp_directory_path() / (std::to_string(::getpid()) + "-zn-notifications");
   fs::remove_all(dir);
   zn::DesktopLocalNotifications n(dir.string());
   n.Schedule(60, "ZEPHYR NOOK", "one \"quoted\"; $(not run)", zn::Color{0, 0.6f, 1, 1}, "message", "app");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -73,7 +74,8 @@ class PlayScene : public ::testing::Test {
  public:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("zn-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("zn-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     World::Get().Reset();

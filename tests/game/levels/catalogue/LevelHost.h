@@ -3,6 +3,8 @@
 // marks and popups recorded, and the automation language driving it through the input layer.
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,7 +64,7 @@ class LevelHost : public AutomationHost {
       oldLoader = Resources::SetSpriteLoader([](const std::string& id) { return Sprite::Load(id); });
       loaderSet = true;
     }
-    prefsDir = (std::filesystem::temp_directory_path() / "zn_level_host").string();
+    prefsDir = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-zn_level_host")).string();
     std::filesystem::create_directories(prefsDir);
     Prefs::SetDataDir(prefsDir);
     Prefs::DeleteAll();

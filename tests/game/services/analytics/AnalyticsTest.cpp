@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -97,7 +99,7 @@ TEST_F(AnalyticsTest, RetentionDayCountsFromTheFirstLaunch) {
 
 TEST(DesktopSocialSdkTest, EventsGoToAJsonLineFileOnceAFolderIsSet) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "zn-analytics-file";
+  fs::path dir = fs::temp_directory_path() / (std::to_string(::getpid()) + "-zn-analytics-file");
   fs::remove_all(dir);
   zn::DesktopSocialSdk sdk;
   sdk.LogAppEvent("before", {});
