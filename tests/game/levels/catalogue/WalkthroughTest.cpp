@@ -1,6 +1,8 @@
 // Every level's walkthrough (tests/levels/NNN.script) wins its level the way a player would, after
-// at least one wrong action; in all six languages, so no text breaks a level.
+// at least one wrong action; in all six languages, so no text breaks a level, and on the tall and the
+// short screen too, where the play area follows the screen height.
 #include <cstdio>
+#include <utility>
 
 #include "tests/game/levels/catalogue/LevelHost.h"
 
@@ -28,6 +30,11 @@ TEST_P(Walkthrough, WinsAfterAWrongMove) {
     host.Open(lang);
     std::string log;
     EXPECT_EQ(host.Run(script, log), 0) << "level " << GetParam() << " in " << lang << ":\n" << log;
+  }
+  for (auto [w, h] : {std::pair{750, 1624}, std::pair{750, 1000}}) {
+    host.Open("en", w, h);
+    std::string log;
+    EXPECT_EQ(host.Run(script, log), 0) << "level " << GetParam() << " on " << w << "x" << h << ":\n" << log;
   }
 }
 
