@@ -22,6 +22,9 @@ class AnalyticsTest : public ::testing::Test {
     social = new zn::FakeSocialSdk();
     old = zn::SocialSdk::Install(std::unique_ptr<zn::SocialSdk>(social));
     AppSetting::debug = true;
+    // Never the player's own store: a first-launch stamp there would change the day counts.
+    zn::Prefs::SetDataDir((std::filesystem::temp_directory_path() / ("zn-analytics-" + std::to_string(::getpid()))).string());
+    zn::Prefs::DeleteKey(RetainedAnalytics::kFirstOpenKey);
     UserModel::ResetInstance();
   }
   void TearDown() override {
