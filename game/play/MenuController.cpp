@@ -18,6 +18,7 @@
 #include "game/data/UserModel.h"
 #include "game/engagement/UtilsLimitedTime.h"
 #include "game/play/LevelSelectLinks.h"
+#include "platform/vibration/Vibrator.h"
 
 ZN_REGISTER(MenuController)
 ZN_REGISTER(LanguageController)
@@ -39,6 +40,27 @@ void SetLabel(zn::GameObject* root, const char* path, const char* key) {
   zn::GameObject* g = root->Find(path);
   if (auto* t = g ? g->GetComponent<zn::Text>() : nullptr) t->SetText(Localization::GetText(key));
 }
+
+// A desktop without a motor answers a vibration with a short shake of the screens on show.
+void ShakeScreens() {
+  static std::vector<zn::Tween> shakes;
+  for (auto& t : shakes)
+    if (t.IsActive()) return;  // one shake at a time, so each screen comes back to its place
+  shakes.clear();
+  if (!ControllerManager::Instance) return;
+  zn::GameObject* root = ControllerManager::Instance->gameObject();
+  for (int i = 0; i < root->childCount(); ++i) {
+    zn::GameObject* screen = root->GetChild(i);
+    auto* canvas = screen->activeSelf() ? screen->GetComponent<BaseCanvas>() : nullptr;
+    if (zn::GameObject* c = canvas ? canvas->content() : nullptr)
+      shakes.push_back(zn::Tweens::ShakePosition(c->transform(), 0.3f, zn::Vec3{14, 6, 0}, 30, 90, true));
+  }
+}
+
+[[maybe_unused]] const bool kShakeInstalled = [] {
+  zn::DesktopVibrator::NoMotor() = ShakeScreens;
+  return true;
+}();
 
 }  // namespace
 
@@ -141,10 +163,8 @@ void MenuController::VibrationSwitch() {
   u->vibration = !u->vibration;
   UserModel::Save(u);
   SetPicture(_vibrationImage.get(), u->vibration ? 4 : 5);
-  if (!u->vibration) return;
-  // Switching it on gives a sample pulse; a desktop without a motor shows a short shake instead.
-  Utils::Vibrate();
-  if (zn::GameObject* c = _content.get()) zn::Tweens::ShakePosition(c->transform(), 0.3f, zn::Vec3{14, 6, 0}, 30, 90, true);
+  // Switching it on gives a sample pulse (a desktop without a motor shakes the screen instead).
+  if (u->vibration) Utils::Vibrate();
 }
 
 bool MenuController::OpenUrl(const std::string& url) {
