@@ -70,6 +70,7 @@ void MenuController::Fields(zn::FieldVisitor& v) {
   v("soundButton", soundButton);
   v("vibrationButton", vibrationButton);
   v("settingSprite", settingSprite);
+  v("shownPicture", shownPicture);
 }
 
 void MenuController::Methods(zn::MethodRegistrar<MenuController>& r) {
@@ -130,24 +131,25 @@ void MenuController::LanguageSwitch() {
   SetLabel(root, "Content/Privacy/Label", "menu_privacy");
 }
 
-void MenuController::SetPicture(zn::Image* image, size_t index) {
+void MenuController::SetPicture(zn::Image* image, size_t index, size_t which) {
   if (!image || index >= settingSprite.size()) return;
+  if (which < shownPicture.size()) shownPicture[which] = int(index);
   image->SetSprite(settingSprite[index]);
   image->SetNativeSize();
 }
 
 void MenuController::ShowSwitches() {
   const UserModel* u = UserModel::Get();
-  SetPicture(_bgSoundImage.get(), u->bgSound ? 0 : 1);
-  SetPicture(_soundImage.get(), u->sound ? 2 : 3);
-  SetPicture(_vibrationImage.get(), u->vibration ? 4 : 5);
+  SetPicture(_bgSoundImage.get(), u->bgSound ? 0 : 1, 0);
+  SetPicture(_soundImage.get(), u->sound ? 2 : 3, 1);
+  SetPicture(_vibrationImage.get(), u->vibration ? 4 : 5, 2);
 }
 
 void MenuController::BgSoundSwitch() {
   UserModel* u = UserModel::Get();
   u->bgSound = !u->bgSound;
   UserModel::Save(u);
-  SetPicture(_bgSoundImage.get(), u->bgSound ? 0 : 1);
+  SetPicture(_bgSoundImage.get(), u->bgSound ? 0 : 1, 0);
   EventCenter::Broadcast(UtilsEventType::BgSoundSwitch, u->bgSound);
 }
 
@@ -155,14 +157,14 @@ void MenuController::SoundSwitch() {
   UserModel* u = UserModel::Get();
   u->sound = !u->sound;
   UserModel::Save(u);
-  SetPicture(_soundImage.get(), u->sound ? 2 : 3);
+  SetPicture(_soundImage.get(), u->sound ? 2 : 3, 1);
 }
 
 void MenuController::VibrationSwitch() {
   UserModel* u = UserModel::Get();
   u->vibration = !u->vibration;
   UserModel::Save(u);
-  SetPicture(_vibrationImage.get(), u->vibration ? 4 : 5);
+  SetPicture(_vibrationImage.get(), u->vibration ? 4 : 5, 2);
   // Switching it on gives a sample pulse (a desktop without a motor shakes the screen instead).
   if (u->vibration) Utils::Vibrate();
 }
@@ -176,6 +178,11 @@ bool MenuController::OpenUrl(const std::string& url) {
   if (openUrl) {
     openUrl(url);
     return true;
+  }
+  // A run without a window (scripts, tests) has no desktop to show the page on.
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    zn::Debug::Log("MenuController: no window, not opening ", url);
+    return false;
   }
   if (SDL_OpenURL(url.c_str()) != 0) {
     zn::Debug::LogWarning("MenuController: cannot open the browser: ", SDL_GetError());
