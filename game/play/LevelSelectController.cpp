@@ -57,6 +57,7 @@ zn::GameObject* LevelSelectController::OnGetItemByIndex(zn::ListView& listView, 
   if (rowIndex < 0) return nullptr;
   if (rowIndex == 0) {
     zn::GameObject* row = listView.NewListViewItem(kHeaderTemplate);
+    if (row) row->SetName(RowName(0));
     // The header row is a copy of the template `header` points into; its button is wired afresh.
     if (auto* b = row ? row->GetComponentInChildren<zn::Button>(true) : nullptr) {
       b->onClick.RemoveAllListeners();
@@ -65,6 +66,7 @@ zn::GameObject* LevelSelectController::OnGetItemByIndex(zn::ListView& listView, 
     return row;
   }
   zn::GameObject* row = listView.NewListViewItem(kRowTemplate);
+  if (row) row->SetName(RowName(rowIndex));
   auto* rowItem = row ? row->GetComponent<LevelRowItem>() : nullptr;
   if (!rowItem) return row;
   rowItem->SetType(1);

@@ -2,6 +2,8 @@
 // level tiles; a reached tile plays its level in the normal mode.
 #pragma once
 
+#include <string>
+
 #include "game/app/BaseCanvas.h"
 
 namespace zn {
@@ -35,5 +37,7 @@ class LevelSelectController : public BaseController {
   void OpenChristmas();
 
   // Rows needed for `tiles` tiles two to a row, plus the header row.
+  // Rows are named by their index (recycled rows are renamed), so a row can be found by path: "Row3/Tile1".
+  static std::string RowName(int rowIndex) { return "Row" + std::to_string(rowIndex); }
   static int RowCount(int tiles) { return tiles / mItemCountPerRow + (tiles % mItemCountPerRow ? 1 : 0) + 1; }
 };

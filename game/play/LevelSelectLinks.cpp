@@ -1,67 +1,42 @@
 #include "game/play/LevelSelectLinks.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/resources/FieldAccess.h"
 #include "game/ads/ADManager.h"
-#include "platform/ads/AdMediation.h"
-#include "game/app/ControllerManager.h"
-#include "game/app/Utils.h"
+#include "game/engagement/LimitedTimePopUp.h"
+#include "game/play/ContentController.h"
 #include "game/play/LevelBasePage.h"
+#include "game/ui/PopUpManager.h"
+#include "platform/ads/AdMediation.h"
 
-namespace {
-
-zn::Component* FindByType(const std::string& className) {
-  const zn::TypeInfo* type = zn::TypeRegistry::Get().Find(className);
-  if (!type) return nullptr;
-  zn::Component* found = nullptr;
-  std::function<void(zn::GameObject*)> visit = [&](zn::GameObject* g) {
-    if (found) return;
-    if (zn::Component* c = g->GetComponent(*type)) {
-      found = c;
-      return;
-    }
-    for (int i = 0; i < g->transform()->childCount(); ++i) visit(g->transform()->GetChild(i)->gameObject());
-  };
-  zn::World::Get().ForEachRoot(visit);
-  return found;
-}
-
-bool Call(zn::Component* c, const char* method, const zn::MethodArg& arg = {}) {
-  if (!c) return false;
-  const zn::MethodInfo* m = c->Type().FindMethod(method);
-  if (!m) {
-    zn::Debug::LogError("LevelSelectLinks: ", c->Type().name, " has no method ", method);
-    return false;
-  }
-  m->call(c, arg);
+bool LevelSelectLinks::PlayLevel(int levelIndex) {
+  ContentController* game = ContentController::Instance.get();
+  if (!game) return false;
+  game->levelIndex = levelIndex;
+  game->ShowLevel();
   return true;
 }
 
-}  // namespace
-
-bool LevelSelectLinks::PlayLevel(int levelIndex) {
-  if (!ControllerManager::Instance) return false;
-  BaseCanvas* game = ControllerManager::Instance->GetController(ControllerManager::gameScreenClass);
-  if (!game) return false;
-  zn::FieldRef f{zn::FieldKind::Int, nullptr};
-  if (!zn::FindField(game, "levelIndex", f) || !zn::SetFieldFromString(f, std::to_string(levelIndex))) return false;
-  return Call(game, "ShowLevel");
+bool LevelSelectLinks::ShowAllFinish() {
+  PopUpManager* manager = PopUpManager::Instance.get();
+  if (!manager) return false;
+  manager->ShowAllFinish();
+  return true;
 }
 
-bool LevelSelectLinks::ShowAllFinish() { return Call(FindByType("PopUpManager"), "ShowAllFinish"); }
-
-bool LevelSelectLinks::ShowScore(bool feedback) { return Call(FindByType("PopUpManager"), "ShowScore", feedback); }
+bool LevelSelectLinks::ShowScore(bool feedback, std::function<void()> closeAction) {
+  PopUpManager* manager = PopUpManager::Instance.get();
+  if (!manager) return false;
+  manager->ShowScore(feedback, std::move(closeAction));
+  return manager->IsOpen("ScorePopUp");
+}
 
 bool LevelSelectLinks::ShowLimitedTime(int seconds) {
-  zn::GameObject* popup = Utils::GetObjectSingle("PopUp/LimitedTimePopUp");
-  if (!popup) return false;
-  if (zn::Component* manager = FindByType("PopUpManager")) popup->SetParent(manager->gameObject(), false);
-  popup->SetActive(true);
-  const zn::TypeInfo* type = zn::TypeRegistry::Get().Find("LimitedTimePopUp");
-  return type && Call(popup->GetComponent(*type), "SetLimitedTime", seconds);
+  PopUpManager* manager = PopUpManager::Instance.get();
+  zn::GameObject* popup = manager ? manager->GetObj(LimitedTimePopUp::kName) : nullptr;
+  auto* limited = popup ? popup->GetComponent<LimitedTimePopUp>() : nullptr;
+  if (!limited) return false;
+  limited->SetLimitedTime(seconds);
+  return true;
 }
 
 void LevelSelectLinks::RefreshBanner() {

@@ -18,6 +18,7 @@
 #include "game/data/UserModel.h"
 #include "game/engagement/UtilsLimitedTime.h"
 #include "game/play/LevelSelectLinks.h"
+#include "platform/vibration/Vibrator.h"
 
 ZN_REGISTER(MenuController)
 ZN_REGISTER(LanguageController)
@@ -40,6 +41,27 @@ void SetLabel(zn::GameObject* root, const char* path, const char* key) {
   if (auto* t = g ? g->GetComponent<zn::Text>() : nullptr) t->SetText(Localization::GetText(key));
 }
 
+// A desktop without a motor answers a vibration with a short shake of the screens on show.
+void ShakeScreens() {
+  static std::vector<zn::Tween> shakes;
+  for (auto& t : shakes)
+    if (t.IsActive()) return;  // one shake at a time, so each screen comes back to its place
+  shakes.clear();
+  if (!ControllerManager::Instance) return;
+  zn::GameObject* root = ControllerManager::Instance->gameObject();
+  for (int i = 0; i < root->childCount(); ++i) {
+    zn::GameObject* screen = root->GetChild(i);
+    auto* canvas = screen->activeSelf() ? screen->GetComponent<BaseCanvas>() : nullptr;
+    if (zn::GameObject* c = canvas ? canvas->content() : nullptr)
+      shakes.push_back(zn::Tweens::ShakePosition(c->transform(), 0.3f, zn::Vec3{14, 6, 0}, 30, 90, true));
+  }
+}
+
+[[maybe_unused]] const bool kShakeInstalled = [] {
+  zn::DesktopVibrator::NoMotor() = ShakeScreens;
+  return true;
+}();
+
 }  // namespace
 
 void MenuController::Fields(zn::FieldVisitor& v) {
@@ -48,6 +70,7 @@ void MenuController::Fields(zn::FieldVisitor& v) {
   v("soundButton", soundButton);
   v("vibrationButton", vibrationButton);
   v("settingSprite", settingSprite);
+  v("shownPicture", shownPicture);
 }
 
 void MenuController::Methods(zn::MethodRegistrar<MenuController>& r) {
@@ -108,24 +131,25 @@ void MenuController::LanguageSwitch() {
   SetLabel(root, "Content/Privacy/Label", "menu_privacy");
 }
 
-void MenuController::SetPicture(zn::Image* image, size_t index) {
+void MenuController::SetPicture(zn::Image* image, size_t index, size_t which) {
   if (!image || index >= settingSprite.size()) return;
+  if (which < shownPicture.size()) shownPicture[which] = int(index);
   image->SetSprite(settingSprite[index]);
   image->SetNativeSize();
 }
 
 void MenuController::ShowSwitches() {
   const UserModel* u = UserModel::Get();
-  SetPicture(_bgSoundImage.get(), u->bgSound ? 0 : 1);
-  SetPicture(_soundImage.get(), u->sound ? 2 : 3);
-  SetPicture(_vibrationImage.get(), u->vibration ? 4 : 5);
+  SetPicture(_bgSoundImage.get(), u->bgSound ? 0 : 1, 0);
+  SetPicture(_soundImage.get(), u->sound ? 2 : 3, 1);
+  SetPicture(_vibrationImage.get(), u->vibration ? 4 : 5, 2);
 }
 
 void MenuController::BgSoundSwitch() {
   UserModel* u = UserModel::Get();
   u->bgSound = !u->bgSound;
   UserModel::Save(u);
-  SetPicture(_bgSoundImage.get(), u->bgSound ? 0 : 1);
+  SetPicture(_bgSoundImage.get(), u->bgSound ? 0 : 1, 0);
   EventCenter::Broadcast(UtilsEventType::BgSoundSwitch, u->bgSound);
 }
 
@@ -133,18 +157,16 @@ void MenuController::SoundSwitch() {
   UserModel* u = UserModel::Get();
   u->sound = !u->sound;
   UserModel::Save(u);
-  SetPicture(_soundImage.get(), u->sound ? 2 : 3);
+  SetPicture(_soundImage.get(), u->sound ? 2 : 3, 1);
 }
 
 void MenuController::VibrationSwitch() {
   UserModel* u = UserModel::Get();
   u->vibration = !u->vibration;
   UserModel::Save(u);
-  SetPicture(_vibrationImage.get(), u->vibration ? 4 : 5);
-  if (!u->vibration) return;
-  // Switching it on gives a sample pulse; a desktop without a motor shows a short shake instead.
-  Utils::Vibrate();
-  if (zn::GameObject* c = _content.get()) zn::Tweens::ShakePosition(c->transform(), 0.3f, zn::Vec3{14, 6, 0}, 30, 90, true);
+  SetPicture(_vibrationImage.get(), u->vibration ? 4 : 5, 2);
+  // Switching it on gives a sample pulse (a desktop without a motor shakes the screen instead).
+  if (u->vibration) Utils::Vibrate();
 }
 
 bool MenuController::OpenUrl(const std::string& url) {
@@ -156,6 +178,11 @@ bool MenuController::OpenUrl(const std::string& url) {
   if (openUrl) {
     openUrl(url);
     return true;
+  }
+  // A run without a window (scripts, tests) has no desktop to show the page on.
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    zn::Debug::Log("MenuController: no window, not opening ", url);
+    return false;
   }
   if (SDL_OpenURL(url.c_str()) != 0) {
     zn::Debug::LogWarning("MenuController: cannot open the browser: ", SDL_GetError());

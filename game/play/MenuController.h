@@ -26,6 +26,8 @@ class MenuController : public BaseController {
   zn::Ref<zn::Image> _bgSoundImage, _soundImage, _vibrationImage;
   // 0 music on, 1 music off, 2 sound on, 3 sound off, 4 vibration on, 5 vibration off.
   std::vector<std::shared_ptr<zn::Sprite>> settingSprite;
+  // The picture index each switch shows (music, sound, vibration), as the player sees it.
+  std::vector<int> shownPicture{0, 2, 4};
 
   void Awake() override;
   void Start() override;
@@ -45,7 +47,7 @@ class MenuController : public BaseController {
 
  private:
   void ShowSwitches();
-  void SetPicture(zn::Image* image, size_t index);
+  void SetPicture(zn::Image* image, size_t index, size_t which);
 };
 
 // The language screen: English and Chinese.

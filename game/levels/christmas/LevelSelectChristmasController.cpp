@@ -50,10 +50,12 @@ zn::GameObject* LevelSelectChristmasController::OnGetItemByIndex(zn::ListView& l
   if (rowIndex < 0) return nullptr;
   if (rowIndex == 0) {
     zn::GameObject* row = listView.NewListViewItem(kHeaderTemplate);
+    if (row) row->SetName(LevelSelectController::RowName(0));
     if (row) row->transform()->SetAsFirstSibling();
     return row;
   }
   zn::GameObject* row = listView.NewListViewItem(kRowTemplate);
+  if (row) row->SetName(LevelSelectController::RowName(rowIndex));
   auto* rowItem = row ? row->GetComponent<LevelRowItem>() : nullptr;
   if (!rowItem) return row;
   rowItem->SetType(2);

@@ -24,21 +24,11 @@
 #include "game/data/UserModel.h"
 #include "game/levels/christmas/LevelSelectChristmasController.h"
 #include "game/play/LevelSelectController.h"
+#include "game/play/ContentController.h"
 #include "game/play/LevelSelectItem.h"
 
 namespace fs = std::filesystem;
 
-// Stands in for the game screen: records which level it was asked to show.
-class SelectTestGameScreen : public BaseController {
-  ZN_COMPONENT(SelectTestGameScreen, BaseController)
- public:
-  void Fields(zn::FieldVisitor& v) override { v("levelIndex", levelIndex); }
-  static void Methods(zn::MethodRegistrar<SelectTestGameScreen>& r) { r.Add("ShowLevel", &SelectTestGameScreen::ShowLevel); }
-  void ShowLevel() { shown.push_back(levelIndex); }
-  int levelIndex = 0;
-  std::vector<int> shown;
-};
-ZN_REGISTER(SelectTestGameScreen)
 
 namespace {
 
@@ -54,8 +44,6 @@ class LevelSelectTest : public ::testing::Test {
     fs::copy_file(fs::path(ZN_SOURCE_DIR) / "resources/Config/TextConfig.csv", root / "TextConfig.csv");
     fs::create_directories(root / "Config");
     fs::rename(root / "TextConfig.csv", root / "Config/TextConfig.csv");
-    Write("Controller/SelectTestGameScreen.json",
-          R"({"name":"SelectTestGameScreen","components":[{"type":"SelectTestGameScreen"}],"children":[{"name":"Content"}]})");
     std::string records = "[";
     for (int i = 1; i <= 300; ++i) records += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"name":"x"})";
     Write("Config/en/QuestionConfig.json", records + "]");
@@ -77,16 +65,19 @@ class LevelSelectTest : public ::testing::Test {
     Utils::Reset();
     Global::Init();
     Global::christmas = false;
-    ControllerManager::gameScreenClass = "SelectTestGameScreen";
     manager = zn::GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
-    game = manager->GetController<SelectTestGameScreen>();
-    ASSERT_NE(game, nullptr);
+    // The real game screen, kept inactive so that its start-up does not show a level of its own;
+    // these records have no level templates, so a level shown is seen in the saved level number.
+    zn::GameObject* screen = zn::GameObject::Create("Game");
+    game = screen->AddComponent<ContentController>();
+    screen->SetActive(false);
+    ASSERT_EQ(ContentController::Instance.get(), game);
+    UserModel::Get()->levelId = 0;
   }
   void TearDown() override {
     zn::World::Get().Reset();
     EventCenter::Clear();
     Utils::Reset();
-    ControllerManager::gameScreenClass = "ContentController";
     ConfigManager::Reset();
     Localization::Clear();
     UserModel::ResetInstance();
@@ -120,7 +111,9 @@ class LevelSelectTest : public ::testing::Test {
   }
   fs::path root;
   ControllerManager* manager = nullptr;
-  SelectTestGameScreen* game = nullptr;
+  ContentController* game = nullptr;
+  // The level the game screen was last asked to show (0: none).
+  int Shown() const { return UserModel::Get()->levelId; }
 };
 
 TEST_F(LevelSelectTest, ThreeHundredRecordsMakeThreeHundredAndOneTilesEndingInTheFinishPlace) {
@@ -142,7 +135,7 @@ TEST_F(LevelSelectTest, ThreeHundredRecordsMakeThreeHundredAndOneTilesEndingInTh
 
   // The finish place opens the all-levels-finished popup, never a level.
   last->GetComponent<zn::Button>()->Press();
-  EXPECT_TRUE(game->shown.empty());
+  EXPECT_EQ(Shown(), 0);
   EXPECT_TRUE(s->gameObject()->activeSelf());
 }
 
@@ -160,11 +153,12 @@ TEST_F(LevelSelectTest, ReachRulesWithTwelveLevelsReached) {
   }
   // Tile 14 ignores the tap.
   Tile(list, 13)->GetComponent<zn::Button>()->Press();
-  EXPECT_TRUE(game->shown.empty());
+  EXPECT_EQ(Shown(), 0);
   EXPECT_TRUE(Global::christmas);
   // Tile 13 looks locked, yet plays level 13, in the normal mode.
   Tile(list, 12)->GetComponent<zn::Button>()->Press();
-  EXPECT_EQ(game->shown, std::vector<int>{13});
+  EXPECT_EQ(Shown(), 13);
+  EXPECT_EQ(game->levelIndex, 13);
   EXPECT_FALSE(Global::christmas);
   Frames(30);
   EXPECT_FALSE(s->gameObject()->activeSelf());
@@ -204,11 +198,13 @@ TEST_F(LevelSelectTest, ChristmasTilesUseTheirOwnProgressAndEnterTheMode) {
   EXPECT_TRUE(t1->LooksUnlocked()) << "after Christmas level n the tile of n + 1 is open";
   EXPECT_FALSE(t2->LooksUnlocked());
   t2->GetComponent<zn::Button>()->Press();
-  EXPECT_TRUE(game->shown.empty());
+  EXPECT_EQ(Shown(), 0);
 
   t1->GetComponent<zn::Button>()->Press();
   EXPECT_TRUE(Global::christmas);
-  EXPECT_EQ(game->shown, std::vector<int>{2});
+  EXPECT_EQ(Shown(), 2);
+  EXPECT_EQ(game->levelIndex, 2);
+  EXPECT_EQ(UserModel::Get()->levelMaxId, 40) << "Christmas progress is its own";
   EXPECT_EQ(zn::Prefs::GetInt(LevelSelectChristmasController::kEnterKey), 1);
   EXPECT_FALSE(normal->gameObject()->activeSelf()) << "the normal select closes too";
   Frames(30);
@@ -233,7 +229,7 @@ TEST_F(LevelSelectTest, AnEmptyChristmasListShowsOnlyTheHeader) {
   EXPECT_EQ(c->mListView->rowCount(), 1);
   EXPECT_NE(c->mListView->ShownItem(0), nullptr);
   c->ItemClick(0);
-  EXPECT_TRUE(game->shown.empty());
+  EXPECT_EQ(Shown(), 0);
   EXPECT_FALSE(Global::christmas);
 }
 
