@@ -2,6 +2,8 @@
 // from a public header).
 #pragma once
 
+#include "engine/core/Utf8.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -80,7 +82,5 @@ constexpr int kEmojiNativeSize = 109;
 // An emoji cluster (UTF-8) rendered at native size; cached, owned by the cache.
 SDL_Surface* EmojiSurface(const std::string& utf8);
 
-std::string EncodeUtf8(const std::u32string& s);
-std::u32string DecodeUtf8(const std::string& s);
 
 }  // namespace zn

@@ -138,23 +138,6 @@ uint32_t UpperCodePoint(uint32_t c) {
   return c;
 }
 
-void AppendUtf8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
 }  // namespace
 
 std::string InputNumLevel::Normalise(const std::string& s) {
@@ -175,7 +158,7 @@ std::string InputNumLevel::Normalise(const std::string& s) {
     }
     if (c != ' ') {
       if (n == 1 && b >= 0x80) out += char(b);
-      else AppendUtf8(out, UpperCodePoint(c));
+      else zn::AppendUtf8(out, UpperCodePoint(c));
     }
     i += n;
   }
