@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
