@@ -65,20 +65,26 @@ zn::GameObject* LevelSelectController::OnGetItemByIndex(zn::ListView& listView, 
     }
     return row;
   }
-  zn::GameObject* row = listView.NewListViewItem(kRowTemplate);
+  return MakeTileRow(listView, kRowTemplate, rowIndex, 1, mItemCountPerRow, totalCount,
+                     [this](int index) { ItemClick(index); });
+}
+
+zn::GameObject* LevelSelectController::MakeTileRow(zn::ListView& listView, const std::string& rowTemplate, int rowIndex,
+                                                   int type, int perRow, int total, std::function<void(int)> click) {
+  zn::GameObject* row = listView.NewListViewItem(rowTemplate);
   if (row) row->SetName(RowName(rowIndex));
   auto* rowItem = row ? row->GetComponent<LevelRowItem>() : nullptr;
   if (!rowItem) return row;
-  rowItem->SetType(1);
-  for (int k = 0; k < mItemCountPerRow && k < int(rowItem->mItemList.size()); ++k) {
+  rowItem->SetType(type);
+  for (int k = 0; k < perRow && k < int(rowItem->mItemList.size()); ++k) {
     LevelItem* item = rowItem->mItemList[size_t(k)].get();
     if (!item) continue;
-    item->SetType(1);
-    int i = mItemCountPerRow * rowIndex - mItemCountPerRow + k;
-    if (i < totalCount) {
+    item->SetType(type);
+    int i = perRow * rowIndex - perRow + k;  // row 0 is the header
+    if (i < total) {
       item->gameObject()->SetActive(true);
       item->SetIndex(i);
-      item->clickAction = [this](int index) { ItemClick(index); };
+      item->clickAction = click;
     } else {
       item->gameObject()->SetActive(false);
     }

@@ -2,6 +2,7 @@
 // level tiles; a reached tile plays its level in the normal mode.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/app/BaseCanvas.h"
@@ -39,5 +40,8 @@ class LevelSelectController : public BaseController {
   // Rows needed for `tiles` tiles two to a row, plus the header row.
   // Rows are named by their index (recycled rows are renamed), so a row can be found by path: "Row3/Tile1".
   static std::string RowName(int rowIndex) { return "Row" + std::to_string(rowIndex); }
+  // A row of tiles (form 1 normal, 2 Christmas) for list row rowIndex; row 0 is the header.
+  static zn::GameObject* MakeTileRow(zn::ListView& listView, const std::string& rowTemplate, int rowIndex, int type,
+                                     int perRow, int total, std::function<void(int)> click);
   static int RowCount(int tiles) { return tiles / mItemCountPerRow + (tiles % mItemCountPerRow ? 1 : 0) + 1; }
 };

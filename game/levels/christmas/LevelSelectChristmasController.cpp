@@ -54,25 +54,8 @@ zn::GameObject* LevelSelectChristmasController::OnGetItemByIndex(zn::ListView& l
     if (row) row->transform()->SetAsFirstSibling();
     return row;
   }
-  zn::GameObject* row = listView.NewListViewItem(kRowTemplate);
-  if (row) row->SetName(LevelSelectController::RowName(rowIndex));
-  auto* rowItem = row ? row->GetComponent<LevelRowItem>() : nullptr;
-  if (!rowItem) return row;
-  rowItem->SetType(2);
-  for (int k = 0; k < mItemCountPerRow && k < int(rowItem->mItemList.size()); ++k) {
-    LevelItem* item = rowItem->mItemList[size_t(k)].get();
-    if (!item) continue;
-    item->SetType(2);
-    int i = mItemCountPerRow * rowIndex - mItemCountPerRow + k;
-    if (i < total_count) {
-      item->gameObject()->SetActive(true);
-      item->SetIndex(i);
-      item->clickAction = [this](int index) { ItemClick(index); };
-    } else {
-      item->gameObject()->SetActive(false);
-    }
-  }
-  return row;
+  return LevelSelectController::MakeTileRow(listView, kRowTemplate, rowIndex, 2, mItemCountPerRow, total_count,
+                                            [this](int index) { ItemClick(index); });
 }
 
 void LevelSelectChristmasController::ItemClick(int index) {
