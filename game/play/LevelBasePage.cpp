@@ -320,6 +320,8 @@ bool LevelBasePage::ChristInvitationDue(int year, int month, int day) {
 }
 
 void LevelBasePage::ChristmasInvitation() {
+  // Only a level the game screen shows invites (a level opened on its own, as in a level test, does not).
+  if (!ContentController::Instance || ContentController::Instance->currentLevelPage.get() != this) return;
   std::array<int, 3> d;
   if (today) {
     d = today();
