@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/cli/CommandLine.h"
 #include "game/cli/Program.h"
+#include "platform/PlatformFiles.h"
 #include "tools/checker/ResourceCheck.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
   }
   zn::Random::Seed(cl.seed);
   if (!cl.dataDir.empty()) zn::Prefs::SetDataDir(cl.dataDir);
+  // The analytics log and the reminder schedule live beside the progress.
+  zn::SetPlatformDataDir(zn::Prefs::dataDir());
   if (!cl.screenshot.empty()) return RunScreenshot(cl);
   if (!cl.script.empty()) return RunScript(cl);
   if (cl.headless) {

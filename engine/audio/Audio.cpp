@@ -256,15 +256,15 @@ ClipCache& Cache() {
 }
 
 std::shared_ptr<AudioClip> DecodeWav(const std::string& name, const std::string& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+  if (!SDL_LoadWAV(file.c_str(), &format, &buf, &len)) {
     Debug::LogError("AudioClip: cannot read ", file, ": ", SDL_GetError());
     return nullptr;
   }
   SDL_AudioCVT cvt;
-  int rc = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+  int rc = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels, format.freq);
   if (rc < 0) {
     SDL_FreeWAV(buf);
     Debug::LogError("AudioClip: unsupported format in ", file);
@@ -282,7 +282,7 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& name, const std::string&
   }
   std::vector<int16_t> samples(outLen / sizeof(int16_t));
   std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
-  return std::make_shared<AudioClip>(name, std::move(samples), spec.freq, spec.channels);
+  return std::make_shared<AudioClip>(name, std::move(samples), format.freq, format.channels);
 }
 
 bool SafeRelative(const std::string& path) {

@@ -12,13 +12,13 @@ namespace {
 
 // A rounded rectangle (a circle when the radius is half the side) of colour `fill`.
 SDL_Surface* MakePanel(int w, int h, float radius, Color fill) {
-  ShapeSpec spec;
-  spec.name = "roundrect";
-  spec.param = radius;
-  spec.hasParam = true;
-  spec.width = w;
-  spec.height = h;
-  SDL_Surface* s = RasteriseShape(spec, 1);
+  ShapeSpec shape;
+  shape.name = "roundrect";
+  shape.param = radius;
+  shape.hasParam = true;
+  shape.width = w;
+  shape.height = h;
+  SDL_Surface* s = RasteriseShape(shape, 1);
   if (!s) return nullptr;
   // The shape is white coverage; recolour it, keeping the coverage as alpha.
   Uint32 rgb = (Uint32(fill.r * 255 + 0.5f) << 16) | (Uint32(fill.g * 255 + 0.5f) << 8) | Uint32(fill.b * 255 + 0.5f);

@@ -68,7 +68,7 @@ struct ShapeSpec {
   Vec4 border{};
 };
 bool ParseShapeId(const std::string& body, ShapeSpec& out, std::string& error);
-SDL_Surface* RasteriseShape(const ShapeSpec& spec, float scale);
+SDL_Surface* RasteriseShape(const ShapeSpec& shape, float scale);
 
 // ---- fonts ----
 // Initialises SDL_ttf and SDL_image once (no video needed).

@@ -112,13 +112,13 @@ bool ParseShapeId(const std::string& body, ShapeSpec& out, std::string& error) {
   return true;
 }
 
-SDL_Surface* RasteriseShape(const ShapeSpec& spec, float scale) {
-  scale = std::clamp(scale, 1.0f / 16, 2048.0f / std::max(spec.width, spec.height));
-  const float W = float(spec.width), H = float(spec.height);
+SDL_Surface* RasteriseShape(const ShapeSpec& shape, float scale) {
+  scale = std::clamp(scale, 1.0f / 16, 2048.0f / std::max(shape.width, shape.height));
+  const float W = float(shape.width), H = float(shape.height);
   int pw = std::max(1, int(std::ceil(W * scale - 1e-3f))), ph = std::max(1, int(std::ceil(H * scale - 1e-3f)));
   SDL_Surface* s = NewSurface(pw, ph);
   if (!s) return nullptr;
-  const std::string& n = spec.name;
+  const std::string& n = shape.name;
   const float sx = W / pw, sy = H / ph;  // native units per output pixel
   const float aa = 1.0f / std::min(pw / W, ph / H);
 
@@ -127,7 +127,7 @@ SDL_Surface* RasteriseShape(const ShapeSpec& spec, float scale) {
   float half = 0;
   auto unit = [&](float x, float y) { return P{x * W, y * H}; };
   if (n == "star") {
-    int k = int(spec.param);
+    int k = int(shape.param);
     float R = 0.49f, r = R * (k <= 4 ? 0.4f : 0.45f);
     for (int i = 0; i < 2 * k; ++i) {
       float a = kPi / 2 + i * kPi / k;
@@ -155,9 +155,9 @@ SDL_Surface* RasteriseShape(const ShapeSpec& spec, float scale) {
         sd = -1;
       } else if (n == "gradient-v" || n == "gradient-h") {
         float t = n == "gradient-v" ? 1 - p.y / H : p.x / W;
-        c = Color::Lerp(spec.from, spec.to, t);
+        c = Color::Lerp(shape.from, shape.to, t);
       } else if (n == "roundrect") {
-        float r = spec.param;
+        float r = shape.param;
         float qx = std::fabs(p.x - W / 2) - (W / 2 - r), qy = std::fabs(p.y - H / 2) - (H / 2 - r);
         float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
         sd = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
@@ -166,7 +166,7 @@ SDL_Surface* RasteriseShape(const ShapeSpec& spec, float scale) {
         float d = std::hypot(p.x - W / 2, p.y - H / 2);
         if (n == "circle") sd = d - R;
         else {
-          float t = std::clamp(spec.param, 0.01f, 1.f) * R;
+          float t = std::clamp(shape.param, 0.01f, 1.f) * R;
           sd = std::fabs(d - (R - t / 2)) - t / 2;
         }
       } else if (n == "cross") {

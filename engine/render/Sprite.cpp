@@ -30,17 +30,17 @@ std::string& Root() {
 }
 
 std::shared_ptr<Sprite> MakeShape(const std::string& id, const std::string& body) {
-  ShapeSpec spec;
+  ShapeSpec shape;
   std::string error;
-  if (!ParseShapeId(body, spec, error)) {
+  if (!ParseShapeId(body, shape, error)) {
     Debug::LogError("Sprite \"", id, "\": ", error);
     return nullptr;
   }
   auto px = std::make_shared<Sprite::Pixels>();
-  px->native = RasteriseShape(spec, 1);
-  bool gradient = spec.name.rfind("gradient", 0) == 0 || spec.name == "rect";
-  if (!gradient) px->generate = [spec](float scale) { return RasteriseShape(spec, scale); };
-  return std::make_shared<Sprite>(id, spec.width, spec.height, 1.0f, spec.border, px);
+  px->native = RasteriseShape(shape, 1);
+  bool gradient = shape.name.rfind("gradient", 0) == 0 || shape.name == "rect";
+  if (!gradient) px->generate = [shape](float scale) { return RasteriseShape(shape, scale); };
+  return std::make_shared<Sprite>(id, shape.width, shape.height, 1.0f, shape.border, px);
 }
 
 std::shared_ptr<Sprite> MakeEmoji(const std::string& id, const std::string& text) {

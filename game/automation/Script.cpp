@@ -157,8 +157,8 @@ struct ScriptRunner::Impl {
   void Seconds(float s) { Frames(std::max(0, int(std::lround(s / kFrame)))); }
 
   // $field, $field[i], $field/Child/Path, $Class.field
-  bool FieldOf(const std::string& spec, FieldLookup& found) {
-    std::string expr = spec.substr(1);
+  bool FieldOf(const std::string& expression, FieldLookup& found) {
+    std::string expr = expression.substr(1);
     Component* owner = nullptr;
     size_t dot = expr.find('.');
     size_t slash = expr.find('/');
@@ -171,7 +171,7 @@ struct ScriptRunner::Impl {
       if (!owner) return Fail("no level is shown");
     }
     std::string err;
-    if (!LookupField(owner, expr, found, &err)) return Fail(spec + ": " + err + " (on " + owner->Type().name + ")");
+    if (!LookupField(owner, expr, found, &err)) return Fail(expression + ": " + err + " (on " + owner->Type().name + ")");
     return true;
   }
 

@@ -52,7 +52,7 @@ bool ParseCount(std::string_view s, int& out) {
 
 }  // namespace
 
-std::optional<std::string> FormatArg::ToString(std::string_view spec) const {
+std::optional<std::string> FormatArg::ToString(std::string_view pattern) const {
   const bool isInt = kind_ == Kind::Signed || kind_ == Kind::Unsigned;
   const bool isReal = kind_ == Kind::Double || kind_ == Kind::Float;
   auto asDouble = [&]() -> double {
@@ -74,30 +74,30 @@ std::optional<std::string> FormatArg::ToString(std::string_view spec) const {
     }
     return s_;
   };
-  if (spec.empty()) return plain();
+  if (pattern.empty()) return plain();
   if (!isInt && !isReal) return plain();  // texts and booleans ignore number formats
-  char kind = spec[0];
+  char kind = pattern[0];
   if (kind == 'F' || kind == 'f' || kind == 'N' || kind == 'n') {
     int n = 0;
-    if (!ParseCount(spec.substr(1), n)) return std::nullopt;
+    if (!ParseCount(pattern.substr(1), n)) return std::nullopt;
     return FixedText(asDouble(), n < 0 ? 2 : n);
   }
   if (kind == 'D' || kind == 'd') {
     if (!isInt) return std::nullopt;
     int n = 0;
-    if (!ParseCount(spec.substr(1), n)) return std::nullopt;
+    if (!ParseCount(pattern.substr(1), n)) return std::nullopt;
     std::string digits = plain();
     bool neg = digits.starts_with("-");
     if (neg) digits.erase(0, 1);
     if (n > 0 && int(digits.size()) < n) digits.insert(0, size_t(n) - digits.size(), '0');
     return neg ? "-" + digits : digits;
   }
-  if (spec.find_first_not_of("0.#") == std::string_view::npos) {
+  if (pattern.find_first_not_of("0.#") == std::string_view::npos) {
     // Custom zero pattern: "00" pads the whole part, "0.00" fixes the decimals.
-    auto dot = spec.find('.');
-    std::string_view whole = spec.substr(0, dot);
+    auto dot = pattern.find('.');
+    std::string_view whole = pattern.substr(0, dot);
     int minWhole = int(std::count(whole.begin(), whole.end(), '0'));
-    int decimals = dot == std::string_view::npos ? 0 : int(spec.size() - dot - 1);
+    int decimals = dot == std::string_view::npos ? 0 : int(pattern.size() - dot - 1);
     std::string s = FixedText(asDouble(), decimals);
     bool neg = s.starts_with("-");
     if (neg) s.erase(0, 1);
@@ -123,9 +123,9 @@ std::optional<std::string> StringExtension::TryFormat(std::string_view f, const 
     size_t close = f.find('}', i);
     if (close == std::string_view::npos) return std::nullopt;
     std::string_view item = f.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view pattern;
     if (auto colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      pattern = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     int alignment = 0;
@@ -139,7 +139,7 @@ std::optional<std::string> StringExtension::TryFormat(std::string_view f, const 
     auto r = std::from_chars(item.data(), item.data() + item.size(), index);
     if (item.empty() || r.ec != std::errc() || r.ptr != item.data() + item.size() || index >= args.size())
       return std::nullopt;
-    auto text = args[index].ToString(spec);
+    auto text = args[index].ToString(pattern);
     if (!text) return std::nullopt;
     size_t width = size_t(std::abs(alignment));
     if (text->size() < width) {

@@ -38,7 +38,7 @@ class FormatArg {
 
   Kind kind() const { return kind_; }
   // Text for one format item; nullopt when the format string is not understood.
-  std::optional<std::string> ToString(std::string_view spec) const;
+  std::optional<std::string> ToString(std::string_view pattern) const;
 
  private:
   Kind kind_ = Kind::Text;
