@@ -9,6 +9,10 @@
 #include "engine/resources/DataAsset.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/ResourcesInternal.h"
+#include "game/play/ContentController.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
 
 namespace zn {
 namespace fs = std::filesystem;
@@ -32,6 +36,55 @@ bool ValidUtf8(const std::string& s, size_t& badAt) {
     i += len;
   }
   return true;
+}
+
+// Every level record needs its template and its texts in all six languages, and every language must
+// list the same levels.
+void CheckQuestionLists(const fs::path& root, std::vector<ResourceError>& errors) {
+  static const char* kLanguages[] = {"en", "cn", "pt", "es", "de", "ja"};
+  struct List {
+    std::string file;  // below Config/<lang>/
+    bool christmas;
+  };
+  const List lists[] = {{"QuestionConfig.json", false}, {"Activity/ChristQuestionConfig.json", true}};
+  for (const List& list : lists) {
+    bool any = false;
+    for (const char* lang : kLanguages) any = any || fs::exists(root / "Config" / lang / list.file);
+    if (!any) continue;  // not a game tree (or no such list at all)
+    std::map<std::string, std::vector<std::string>> idsByLanguage;
+    for (const char* lang : kLanguages) {
+      std::string rel = std::string("Config/") + lang + "/" + list.file;
+      std::string text;
+      if (!detail::ReadFile((root / rel).string(), text)) {
+        errors.push_back({rel, "", "", "the question list is missing"});
+        continue;
+      }
+      nlohmann::json records = nlohmann::json::parse(text, nullptr, false);
+      if (!records.is_array()) continue;  // reported as malformed JSON above
+      auto& ids = idsByLanguage[lang];
+      for (size_t i = 0; i < records.size(); ++i) {
+        const auto& r = records[i];
+        std::string where = "record " + std::to_string(i);
+        if (!r.is_object()) {
+          errors.push_back({rel, where, "", "not a record"});
+          continue;
+        }
+        std::string name = r.value("name", std::string());
+        ids.push_back(r.contains("id") ? r["id"].dump() : name);
+        for (const char* key : {"question", "tip", "completeTip"})
+          if (!r.contains(key) || !r[key].is_string() || r[key].get<std::string>().empty())
+            errors.push_back({rel, where + " (" + name + ")", key, "has no text"});
+        std::string templ = name.empty() ? std::string() : ContentController::LevelPath(name, list.christmas);
+        if (templ.empty() || !fs::exists(root / (templ + ".json")))
+          errors.push_back({rel, where + " (" + name + ")", "name", "no level template at " + (templ.empty() ? name : templ)});
+      }
+    }
+    const auto& en = idsByLanguage["en"];
+    for (const char* lang : kLanguages)
+      if (idsByLanguage.count(lang) && idsByLanguage[lang] != en)
+        errors.push_back({std::string("Config/") + lang + "/" + list.file, "", "",
+                          "does not list the same levels as the English list"});
+  }
 }
 
 }  // namespace
@@ -87,6 +140,8 @@ int RunResourceCheck(const std::string& resourcesRoot, std::ostream& out) {
       ++texts;  // a JSON text resource, read by the game's own code
     }
   }
+
+  CheckQuestionLists(resourcesRoot, errors);
 
   std::set<std::string> seen;
   int problems = 0;
