@@ -187,6 +187,7 @@ TextLayoutResult LayoutAt(const Measured& d, float size, const TextSettings& s, 
         float adv = d.adv[i];
         if (wrap && !d.space[i] && i > lineStart && x + adv > W + eps) {
           size_t end = lastBreak >= long(lineStart) ? size_t(lastBreak) + 1 : i;
+          if (end == i && lastBreak < long(lineStart)) r.brokeWord = true;  // no break chance: mid-word
           lines.push_back({lineStart, end});
           lineStart = end;
           x = 0;
@@ -261,13 +262,21 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& s, Vec2 r
     Measure(d, s.fontSize, m);
     return LayoutAt(d, s.fontSize, s, rect, m);
   }
-  int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize), best = lo;
-  while (lo <= hi) {
-    int mid = (lo + hi) / 2;
-    Measure(d, float(mid), m);
-    if (LayoutAt(d, float(mid), s, rect, m).fits) { best = mid; lo = mid + 1; }
-    else hi = mid - 1;
-  }
+  // The largest size that fits, preferring one that breaks no word in the middle.
+  auto largest = [&](bool wholeWords) {
+    int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize), best = 0;
+    while (lo <= hi) {
+      int mid = (lo + hi) / 2;
+      Measure(d, float(mid), m);
+      TextLayoutResult t = LayoutAt(d, float(mid), s, rect, m);
+      if (t.fits && (!wholeWords || !t.brokeWord)) { best = mid; lo = mid + 1; }
+      else hi = mid - 1;
+    }
+    return best;
+  };
+  int best = largest(true);
+  if (best == 0) best = largest(false);
+  if (best == 0) best = std::max(1, s.minSize);
   Measure(d, float(best), m);
   return LayoutAt(d, float(best), s, rect, m);
 }

@@ -70,6 +70,7 @@ struct TextLayoutResult {
   float width = 0;                   // widest line
   float height = 0;                  // height of all lines
   bool fits = true;                  // all lines within the rectangle
+  bool brokeWord = false;  // a word had to be split: no break chance within the width
 };
 
 // Code point classes used by the breaker (exposed for tests).

@@ -160,6 +160,12 @@ TEST(TextLayout, AlignsTruncatesAndFitsBestSize) {
   EXPECT_TRUE(fit.fits);
   auto tiny = LayoutText("abcdefghijklmnop", b, {10, 10}, m);
   EXPECT_EQ(tiny.fontSize, 4);
+  // A long word is not split while a smaller size keeps it whole: 12 letters in 120 units need
+  // size 10, although size 20 "fits" in two broken lines of 6.
+  auto whole = LayoutText("abcdefghijkl", b, {120, 60}, m);
+  EXPECT_EQ(whole.fontSize, 10);
+  EXPECT_FALSE(whole.brokeWord);
+  EXPECT_EQ(whole.visibleLines, 1);
 }
 
 class TextLabelTest : public ::testing::Test {
