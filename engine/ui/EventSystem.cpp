@@ -143,7 +143,9 @@ bool EventSystem::HitCandidate(const Candidate& c, Vec2 screen, std::vector<sign
   return true;
 }
 
-bool EventSystem::Raycast(Vec2 screen, RaycastResult& out) {
+// Hits at a screen point, topmost first, until visit returns false.
+template <class Visit>
+void EventSystem::ForEachHit(Vec2 screen, Visit visit) {
   if (builtFrame_ != Time::frameCount || !processing_) BuildTargets();
   maskCache_.assign(masks_.size(), -1);
   for (int i : order_) {
@@ -151,24 +153,29 @@ bool EventSystem::Raycast(Vec2 screen, RaycastResult& out) {
     Vec3 w;
     if (!HitCandidate(c, screen, maskCache_, &w) || !c.go) continue;
     const SortCanvas& sc = canvases_[c.sortCanvas];
-    out = {c.go, c.graphic, sc.camera ? sc.camera : Camera::main(), w, screen, sc.layer, sc.order, c.depth};
-    return true;
+    if (!visit(RaycastResult{c.go, c.graphic, sc.camera ? sc.camera : Camera::main(), w, screen, sc.layer, sc.order,
+                             c.depth}))
+      return;
   }
+}
+
+bool EventSystem::Raycast(Vec2 screen, RaycastResult& out) {
   out.Clear();
-  return false;
+  bool hit = false;
+  ForEachHit(screen, [&](const RaycastResult& r) {
+    out = r;
+    hit = true;
+    return false;
+  });
+  return hit;
 }
 
 void EventSystem::RaycastAll(Vec2 screen, std::vector<RaycastResult>& out) {
   out.clear();
-  if (builtFrame_ != Time::frameCount || !processing_) BuildTargets();
-  maskCache_.assign(masks_.size(), -1);
-  for (int i : order_) {
-    const Candidate& c = targets_[i];
-    Vec3 w;
-    if (!HitCandidate(c, screen, maskCache_, &w) || !c.go) continue;
-    const SortCanvas& sc = canvases_[c.sortCanvas];
-    out.push_back({c.go, c.graphic, sc.camera ? sc.camera : Camera::main(), w, screen, sc.layer, sc.order, c.depth});
-  }
+  ForEachHit(screen, [&](const RaycastResult& r) {
+    out.push_back(r);
+    return true;
+  });
 }
 
 // ---- queries ------------------------------------------------------------------------------------

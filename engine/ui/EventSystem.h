@@ -71,6 +71,8 @@ class EventSystem {
   struct Candidate;
   struct Mask;
   void BuildTargets();
+  template <class Visit>
+  void ForEachHit(Vec2 screen, Visit visit);
   void CollectTargets(GameObject* go, const Mat4& parent, int sortCanvas, int mask);
   bool HitCandidate(const Candidate& c, Vec2 screen, std::vector<signed char>& maskCache, Vec3* world) const;
   void ProcessPointer(PointerEventData& p, bool pressed, bool released);
