@@ -22,21 +22,15 @@
 #include "game/ui/PopUpManager.h"
 #include "platform/ads/AdMediation.h"
 
+#include "tests/game/GameData.h"
+
 namespace {
 
 class LimitedTimePopUpTest : public EngagementFixture {
  protected:
   void SetUp() override {
     EngagementFixture::SetUp();
-    zn::InstallEngine();
-    EventCenter::Clear();
-    zn::Resources::SetRoot(std::string(ZN_SOURCE_DIR) + "/resources");
-    zn::Prefs::SetInt(ConfigManager::LanguageKey, int(LanguageType::en));
-    ConfigManager::Reset();
-    ConfigManager::Init();
-    UserModel::ResetInstance();
-    Utils::Reset();
-    Global::Init();
+    test_game_data::Load();
     AppSetting::UrlPrivacy = "https://example.test/privacy";
     AppSetting::UrlTerms = "https://example.test/terms";
     ads = new zn::FakeAdMediation;
@@ -47,14 +41,9 @@ class LimitedTimePopUpTest : public EngagementFixture {
     EventCenter::AddListener(UtilsEventType::OnTipNumModify, zn::Callback<int>([this](int n) { tips.push_back(n); }));
   }
   void TearDown() override {
-    zn::World::Get().Reset();
-    EventCenter::Clear();
+    test_game_data::Forget();
     MenuController::openUrl = nullptr;
     zn::AdMediation::Install(std::move(previousAds));
-    ConfigManager::Reset();
-    Localization::Clear();
-    UserModel::ResetInstance();
-    Utils::Reset();
     EngagementFixture::TearDown();
   }
   void Frames(int n) {

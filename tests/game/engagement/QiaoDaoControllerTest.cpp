@@ -17,21 +17,15 @@
 #include "platform/ads/AdMediation.h"
 #include "platform/social/SocialSdk.h"
 
+#include "tests/game/GameData.h"
+
 namespace {
 
 class QiaoDaoControllerTest : public EngagementFixture {
  protected:
   void SetUp() override {
     EngagementFixture::SetUp();
-    zn::InstallEngine();
-    EventCenter::Clear();
-    zn::Resources::SetRoot(std::string(ZN_SOURCE_DIR) + "/resources");
-    zn::Prefs::SetInt(ConfigManager::LanguageKey, int(LanguageType::en));
-    ConfigManager::Reset();
-    ConfigManager::Init();
-    UserModel::ResetInstance();
-    Utils::Reset();
-    Global::Init();
+    test_game_data::Load();
     social = new zn::FakeSocialSdk;
     previousSocial = zn::SocialSdk::Install(std::unique_ptr<zn::SocialSdk>(social));
     previousAds = zn::AdMediation::Install(std::make_unique<zn::DesktopAdMediation>(zn::AdFill::None));
@@ -41,15 +35,10 @@ class QiaoDaoControllerTest : public EngagementFixture {
     EventCenter::AddListener(UtilsEventType::OnTipNumModify, zn::Callback<int>([this](int n) { tips.push_back(n); }));
   }
   void TearDown() override {
-    zn::World::Get().Reset();
-    EventCenter::Clear();
+    test_game_data::Forget();
     zn::SocialSdk::Install(std::move(previousSocial));
     zn::AdMediation::Install(std::move(previousAds));
     ControllerManager::gameScreenClass = "ContentController";
-    ConfigManager::Reset();
-    Localization::Clear();
-    UserModel::ResetInstance();
-    Utils::Reset();
     EngagementFixture::TearDown();
   }
   void Frames(int n) {

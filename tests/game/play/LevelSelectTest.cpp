@@ -27,6 +27,8 @@
 #include "game/play/ContentController.h"
 #include "game/play/LevelSelectItem.h"
 
+#include "tests/game/GameData.h"
+
 namespace fs = std::filesystem;
 
 
@@ -52,18 +54,10 @@ class LevelSelectTest : public ::testing::Test {
     Write("Config/en/Activity/ChristQuestionConfig.json",
           R"([{"id":1,"name":"C1"},{"id":2,"name":"C2"},{"id":3,"name":"C3"}])");
 
-    zn::InstallEngine();
     zn::World::Get().Reset();
-    EventCenter::Clear();
-    zn::Resources::SetRoot(root.string());
     zn::Prefs::SetDataDir((root / "data").string());
     zn::Prefs::DeleteAll();
-    zn::Prefs::SetInt(ConfigManager::LanguageKey, int(LanguageType::en));
-    ConfigManager::Reset();
-    ConfigManager::Init();
-    UserModel::ResetInstance();
-    Utils::Reset();
-    Global::Init();
+    test_game_data::Load(root.string());
     Global::christmas = false;
     manager = zn::GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
     // The real game screen, kept inactive so that its start-up does not show a level of its own;
@@ -75,12 +69,7 @@ class LevelSelectTest : public ::testing::Test {
     UserModel::Get()->levelId = 0;
   }
   void TearDown() override {
-    zn::World::Get().Reset();
-    EventCenter::Clear();
-    Utils::Reset();
-    ConfigManager::Reset();
-    Localization::Clear();
-    UserModel::ResetInstance();
+    test_game_data::Forget();
     zn::Prefs::DeleteAll();
     Global::christmas = false;
     zn::Resources::SetRoot(std::string(ZN_SOURCE_DIR) + "/resources");

@@ -23,37 +23,26 @@
 #include "game/data/UserModel.h"
 #include "platform/vibration/Vibrator.h"
 
+#include "tests/game/GameData.h"
+
 namespace {
 
 class MenuControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    zn::InstallEngine();
     zn::World::Get().Reset();
-    EventCenter::Clear();
-    zn::Resources::SetRoot(std::string(ZN_SOURCE_DIR) + "/resources");
     zn::Prefs::SetDataDir((std::filesystem::temp_directory_path() / ("zn-menu-test-" + std::to_string(::getpid()))).string());
     zn::Prefs::DeleteAll();
-    zn::Prefs::SetInt(ConfigManager::LanguageKey, int(LanguageType::en));
-    ConfigManager::Reset();
-    ConfigManager::Init();
-    UserModel::ResetInstance();
-    Utils::Reset();
-    Global::Init();
+    test_game_data::Load();
     vibrator = new zn::FakeVibrator;
     previous = zn::Vibrator::Install(std::unique_ptr<zn::Vibrator>(vibrator));
     MenuController::openUrl = [this](const std::string& u) { opened.push_back(u); };
     Restart();
   }
   void TearDown() override {
-    zn::World::Get().Reset();
-    EventCenter::Clear();
+    test_game_data::Forget();
     MenuController::openUrl = nullptr;
     zn::Vibrator::Install(std::move(previous));
-    ConfigManager::Reset();
-    Localization::Clear();
-    UserModel::ResetInstance();
-    Utils::Reset();
     zn::Prefs::DeleteAll();
   }
   // A new run: scene and progress record read again from the preference store.
