@@ -7,6 +7,7 @@
 using namespace zn;
 
 ZN_REGISTER(DragMoveEventTrigger)
+ZN_REGISTER(LimitDragBase)
 ZN_REGISTER(LimitDragMoveEventTrigger)
 ZN_REGISTER(LimitDragMove)
 
@@ -65,73 +66,49 @@ Vec3 Apply(Vec3 cur, Vec3 aim, const std::vector<float>& barrierX, const std::ve
 
 }  // namespace barrier_rules
 
-namespace {
-
-template <class T>
-void VisitLimits(T& t, FieldVisitor& v) {
-  v("freezeX", t.freezeX);
-  v("freezeY", t.freezeY);
-  v("barrierX", t.barrierX);
-  v("barrierY", t.barrierY);
-  v("isLocalBarrier", t.isLocalBarrier);
+void LimitDragBase::Fields(FieldVisitor& v) {
+  Base::Fields(v);
+  v("freezeX", freezeX);
+  v("freezeY", freezeY);
+  v("barrierX", barrierX);
+  v("barrierY", barrierY);
+  v("isLocalBarrier", isLocalBarrier);
 }
 
-template <class T>
-Vec3 WorldBarrier(T& t, Vec3 aim) {
-  return barrier_rules::Apply(t.transform()->position(), aim, t.barrierX, t.barrierY);
+Vec3 LimitDragBase::CheckWorldBarrier(Vec3 aim) {
+  return barrier_rules::Apply(transform()->position(), aim, barrierX, barrierY);
 }
 
-template <class T>
-Vec3 LocalBarrier(T& t, Vec3 aim) {
-  Transform* parent = t.transform()->parent();
-  if (!parent) return WorldBarrier(t, aim);
+Vec3 LimitDragBase::CheckLocalBarrier(Vec3 aim) {
+  Transform* parent = transform()->parent();
+  if (!parent) return CheckWorldBarrier(aim);
   Vec3 a = parent->InverseTransformPoint(aim);
-  a = barrier_rules::Apply(t.transform()->localPosition(), a, t.barrierX, t.barrierY);
+  a = barrier_rules::Apply(transform()->localPosition(), a, barrierX, barrierY);
   return parent->TransformPoint(a);
 }
 
-// Pointer point minus grab offset, with the frozen axes held where they are.
-template <class T>
-Vec3 FrozenAim(T& t, const Vec3& world) {
-  Vec3 aim = world - t.offset;
-  Vec3 cur = t.transform()->position();
-  if (t.freezeX) aim.x = cur.x;
-  if (t.freezeY) aim.y = cur.y;
+Vec3 LimitDragBase::FrozenAim(const Vec3& world) {
+  Vec3 aim = world - offset;
+  Vec3 cur = transform()->position();
+  if (freezeX) aim.x = cur.x;
+  if (freezeY) aim.y = cur.y;
   return aim;
 }
-
-}  // namespace
-
-void LimitDragMoveEventTrigger::Fields(FieldVisitor& v) {
-  Base::Fields(v);
-  VisitLimits(*this, v);
-}
-
-Vec3 LimitDragMoveEventTrigger::CheckWorldBarrier(Vec3 aim) { return WorldBarrier(*this, aim); }
-Vec3 LimitDragMoveEventTrigger::CheckLocalBarrier(Vec3 aim) { return LocalBarrier(*this, aim); }
 
 void LimitDragMoveEventTrigger::OnDrag(PointerEventData& e) {
   CustomEventTrigger::OnDrag(e);
   Vec3 world;
   if (!enableDragMove || !ProjectPointer(e, world)) return;
-  Vec3 aim = FrozenAim(*this, world);
+  Vec3 aim = FrozenAim(world);
   aim = isLocalBarrier ? CheckLocalBarrier(aim) : CheckWorldBarrier(aim);
   transform()->SetPosition(aim);
 }
-
-void LimitDragMove::Fields(FieldVisitor& v) {
-  Base::Fields(v);
-  VisitLimits(*this, v);
-}
-
-Vec3 LimitDragMove::CheckWorldBarrier(Vec3 aim) { return WorldBarrier(*this, aim); }
-Vec3 LimitDragMove::CheckLocalBarrier(Vec3 aim) { return LocalBarrier(*this, aim); }
 
 void LimitDragMove::OnDrag(PointerEventData& e) {
   CustomEventTrigger::OnDrag(e);
   Vec3 world;
   if (!enableDragMove || !ProjectPointer(e, world)) return;
-  Vec3 aim = FrozenAim(*this, world);
+  Vec3 aim = FrozenAim(world);
   transform()->SetPosition(aim);
   // The first horizontal barrier is a floor in the parent's space: the element slides along it.
   if (!barrierY.empty()) {

@@ -32,8 +32,9 @@ class DragMoveEventTrigger : public CustomEventTrigger {
   bool ProjectPointer(const zn::PointerEventData& e, zn::Vec3& world);
 };
 
-class LimitDragMoveEventTrigger : public DragMoveEventTrigger {
-  ZN_COMPONENT(LimitDragMoveEventTrigger, DragMoveEventTrigger)
+// What the two limited drags share: frozen axes and barrier lines.
+class LimitDragBase : public DragMoveEventTrigger {
+  ZN_COMPONENT(LimitDragBase, DragMoveEventTrigger)
  public:
   bool freezeX = false;
   bool freezeY = false;
@@ -42,24 +43,27 @@ class LimitDragMoveEventTrigger : public DragMoveEventTrigger {
   bool isLocalBarrier = true;
 
   void Fields(zn::FieldVisitor& v) override;
-  void OnDrag(zn::PointerEventData& e) override;
   zn::Vec3 CheckWorldBarrier(zn::Vec3 aim);
   zn::Vec3 CheckLocalBarrier(zn::Vec3 aim);
+
+ protected:
+  LimitDragBase() = default;
+  // The pointer point minus the grab offset, with the frozen axes held where they are.
+  zn::Vec3 FrozenAim(const zn::Vec3& world);
 };
 
-class LimitDragMove : public DragMoveEventTrigger {
-  ZN_COMPONENT(LimitDragMove, DragMoveEventTrigger)
+// Stops at the barrier lines.
+class LimitDragMoveEventTrigger : public LimitDragBase {
+  ZN_COMPONENT(LimitDragMoveEventTrigger, LimitDragBase)
  public:
-  bool freezeX = false;
-  bool freezeY = false;
-  std::vector<float> barrierX;
-  std::vector<float> barrierY;
-  bool isLocalBarrier = true;
-
-  void Fields(zn::FieldVisitor& v) override;
   void OnDrag(zn::PointerEventData& e) override;
-  zn::Vec3 CheckWorldBarrier(zn::Vec3 aim);
-  zn::Vec3 CheckLocalBarrier(zn::Vec3 aim);
+};
+
+// Slides along the first horizontal barrier as a floor.
+class LimitDragMove : public LimitDragBase {
+  ZN_COMPONENT(LimitDragMove, LimitDragBase)
+ public:
+  void OnDrag(zn::PointerEventData& e) override;
 };
 
 namespace barrier_rules {
