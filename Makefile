@@ -2,6 +2,9 @@
 BUILD ?= build/release
 ASAN_BUILD ?= build/asan
 JOBS ?= $(shell nproc)
+# Paths inside the checkout are hashed relative to it, so clones at other paths share the cache.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
 
 .PHONY: run test build deps asan-test bench clean
 
