@@ -31,7 +31,9 @@
 #include "game/automation/Script.h"
 #include "game/data/Localization.h"
 #include "game/data/QuestionModel.h"
+#include "game/app/Global.h"
 #include "game/engagement/ScorePopUp.h"
+#include "game/play/ContentController.h"
 #include "game/play/LevelBasePage.h"
 #include "game/ui/PopUpManager.h"
 
@@ -72,9 +74,13 @@ class LevelHost : public AutomationHost {
     Localization::Init(ReadFile(ZN_SOURCE_DIR "/resources/Config/TextConfig.csv"), language);
     Text::SetLanguage(language);
     questions = QuestionModelList(ReadFile(ZN_SOURCE_DIR "/resources/Config/" + language + "/QuestionConfig.json"));
+    christQuestions = QuestionModelList(
+        ReadFile(ZN_SOURCE_DIR "/resources/Config/" + language + "/Activity/ChristQuestionConfig.json"));
+    Global::christmas = false;
     LevelPageHooks::Clear();
     LevelPageHooks::questionModel = [this](int i) -> const QuestionModel* {
-      return i >= 0 && i < questions.Count() ? &questions.GetModel(i) : nullptr;
+      const QuestionModelList& list = Global::christmas ? christQuestions : questions;
+      return i >= 0 && i < list.Count() ? &list.GetModel(i) : nullptr;
     };
     LevelPageHooks::showErrorMark = [this](LevelBasePage&, Vec3 p) { errorMarks.push_back(p); };
     LevelPageHooks::showSuccessMark = [this](LevelBasePage&, Vec3 p) { successMarks.push_back(p); };
@@ -88,6 +94,7 @@ class LevelHost : public AutomationHost {
   }
   void Close() {
     LevelPageHooks::Clear();
+    Global::christmas = false;
     World::Get().Reset();
     Utils::Reset();
     root = nullptr;
@@ -96,13 +103,15 @@ class LevelHost : public AutomationHost {
     loaderSet = false;
   }
 
+  // Shows level n of the normal list or of the Christmas list, by its record, as the game screen does.
   bool ShowLevel(int n, bool christmas, std::string& error) override {
-    if (christmas) {
-      error = "no Christmas levels here";
+    const QuestionModelList& list = christmas ? christQuestions : questions;
+    if (n < 1 || n > list.Count()) {
+      error = "no " + std::string(christmas ? "Christmas " : "") + "level " + std::to_string(n);
       return false;
     }
-    char path[64];
-    std::snprintf(path, sizeof path, "Levels/Level050/%03d", n);
+    Global::christmas = christmas;
+    const std::string path = ContentController::LevelPath(list.GetModel(n - 1).name, christmas);
     std::vector<ResourceError> problems;
     auto t = Resources::LoadTemplate(path, problems);
     for (auto& p : problems) error += p.ToString() + "\n";
@@ -158,7 +167,7 @@ class LevelHost : public AutomationHost {
     return g ? g->GetComponent<ScorePopUp>() : nullptr;
   }
 
-  QuestionModelList questions;
+  QuestionModelList questions, christQuestions;
   GameObject* canvas = nullptr;
   GameObject* root = nullptr;
   LevelBasePage* level = nullptr;

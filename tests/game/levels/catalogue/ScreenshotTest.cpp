@@ -22,8 +22,11 @@ TEST(LevelScreenshots, DrawEveryLevel) {
   }
   std::vector<std::pair<int, int>> sizes = {{450, 800}};
   if (std::getenv("ZN_LEVEL_SHOT_SHAPES")) sizes = {{450, 800}, {450, 975}, {450, 600}};
-  int last = dir ? 30 : 1;
   LevelHost host;
+  host.Open();
+  const int count = host.questions.Count();
+  host.Close();
+  int last = dir ? count : 1;
   for (auto [w, h] : sizes)
     for (auto& lang : langs)
       for (int n = 1; n <= last; ++n) {
@@ -41,9 +44,9 @@ TEST(LevelScreenshots, DrawEveryLevel) {
   for (auto [w, h] : sizes)
     for (auto& lang : langs) {
       int cw = w / 2, ch = h / 2;
-      SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cw * 6, ch * 5, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cw * 6, ch * ((count + 5) / 6), 32, SDL_PIXELFORMAT_RGBA32);
       ASSERT_NE(sheet, nullptr);
-      for (int n = 1; n <= 30; ++n) {
+      for (int n = 1; n <= count; ++n) {
         char name[64];
         std::snprintf(name, sizeof name, "/%03d_%s_%dx%d.png", n, lang.c_str(), w, h);
         if (SDL_Surface* pic = IMG_Load((out + name).c_str())) {
