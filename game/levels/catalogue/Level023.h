@@ -10,6 +10,3 @@ class Level023 : public CorrectErrorButtonsLevel {
  public:
   void LanguageSwitch() override;
 };
-
-// Every occurrence of each word wrapped, unchanged, in a fully transparent colour tag.
-std::string HideWords(std::string text, std::initializer_list<const char*> words);

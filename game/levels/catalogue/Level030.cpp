@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/framework/ext/MathExtension.h"
 #include "game/interaction/DragMoveEventTrigger.h"
-#include "game/levels/catalogue/Level023.h"
+#include "game/levels/common/LevelText.h"
 
 using namespace zn;
 

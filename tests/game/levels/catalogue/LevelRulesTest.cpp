@@ -10,6 +10,7 @@
 #include "game/levels/catalogue/Level021.h"
 #include "game/levels/catalogue/Level023.h"
 #include "game/levels/catalogue/Level027.h"
+#include "game/levels/common/LevelText.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
 namespace zn::test {
