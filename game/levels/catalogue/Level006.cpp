@@ -1,3 +1,0 @@
-#include "game/levels/catalogue/Level006.h"
-
-ZN_REGISTER(Level006)

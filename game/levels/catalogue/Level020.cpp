@@ -1,3 +1,0 @@
-#include "game/levels/catalogue/Level020.h"
-
-ZN_REGISTER(Level020)

@@ -1,3 +1,0 @@
-#include "game/levels/catalogue/Level024.h"
-
-ZN_REGISTER(Level024)

@@ -1,0 +1,44 @@
+// Every catalogue level whose rule lives wholly in its template, grouped by hundreds of levels.
+#include "game/levels/archetypes/AnswerEntryLevels.h"
+#include "game/levels/archetypes/ClickPuzzleLevels.h"
+#include "game/levels/archetypes/DragGoalLevels.h"
+#include "game/levels/common/PlainLevel.h"
+#include "game/play/LevelBasePage.h"
+
+// 001–030
+ZN_PLAIN_LEVEL(Level006, LevelBasePage)
+ZN_PLAIN_LEVEL(Level011, LevelBasePage)
+ZN_PLAIN_LEVEL(Level012, OrderClickLevel)
+ZN_PLAIN_LEVEL(Level018, LevelBasePage)
+ZN_PLAIN_LEVEL(Level020, LevelBasePage)
+ZN_PLAIN_LEVEL(Level024, LevelBasePage)
+
+// 031–060
+
+
+// 061–090
+
+
+// 091–120
+
+
+// 121–150
+
+
+// 151–180
+
+
+// 181–210
+
+
+// 211–240
+
+
+// 241–270
+
+
+// 271–300
+
+
+// 301–349
+
