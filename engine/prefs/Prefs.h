@@ -3,6 +3,7 @@
 // After Install() the store saves itself within a second of any change, and on pause and quit.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zn {
@@ -23,12 +24,17 @@ class Prefs {
   static bool Save();
 
   // The data folder (--data-dir). Unsaved changes go to the old folder first; then the store reads
-  // the new one. Default: $XDG_DATA_HOME/zephyr-nook, else ~/.local/share/zephyr-nook.
+  // the new one. Default: $XDG_DATA_HOME/zephyr-nook, else ~/.local/share/zephyr-nook, else a folder
+  // private to this user in the temporary folder.
   static void SetDataDir(const std::string& dir);
   static std::string dataDir();
   static std::string DefaultDataDir();
   static std::string filePath();
   static bool dirty();
+  // True while the latest save could not be written (autosave keeps retrying).
+  static bool saveFailing();
+  // Called after every save that could not be written, with the reason (for a notice on screen).
+  static void SetSaveFailedHandler(std::function<void(const std::string& why)> handler);
 
   // Adds the autosave, pause and quit hooks to the world (once, however often it is called).
   static void Install();
