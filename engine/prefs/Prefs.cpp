@@ -244,6 +244,26 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
   Changed();
 }
 
+int64_t Prefs::GetInt64(const std::string& key, int64_t def) {
+  EnsureLoaded();
+  auto it = S().values.find(key);
+  if (it == S().values.end()) return def;
+  if (auto* i = std::get_if<int>(&it->second)) return *i;
+  if (auto* t = std::get_if<std::string>(&it->second)) {
+    int64_t v = 0;
+    auto r = std::from_chars(t->data(), t->data() + t->size(), v);
+    if (r.ec == std::errc() && r.ptr == t->data() + t->size() && !t->empty()) return v;
+  }
+  return def;
+}
+
+void Prefs::SetInt64(const std::string& key, int64_t value) {
+  EnsureLoaded();
+  if (value >= INT32_MIN && value <= INT32_MAX) S().values[key] = int(value);
+  else S().values[key] = std::to_string(value);
+  Changed();
+}
+
 bool Prefs::HasKey(const std::string& key) {
   EnsureLoaded();
   return S().values.count(key) > 0;

@@ -3,6 +3,7 @@
 // After Install() the store saves itself within a second of any change, and on pause and quit.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,10 @@ class Prefs {
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
+  // Moments and other 64-bit numbers: kept as an int while they fit (so older files read the same),
+  // as decimal text beyond (past 2038); a stored text that is not a whole number reads as the default.
+  static int64_t GetInt64(const std::string& key, int64_t defaultValue = 0);
+  static void SetInt64(const std::string& key, int64_t value);
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
