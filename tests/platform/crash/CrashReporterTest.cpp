@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace {
 
 TEST(CrashReporterDeathTest, FatalSignalWritesAReportWithABacktrace) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  fs::path dir = fs::temp_directory_path() / "zn-crash-reports";
+  fs::path dir = fs::temp_directory_path() / ("zn-crash-reports-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   EXPECT_DEATH(
       {
