@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: run test build deps asan-test bench clean
+.PHONY: run test build deps asan-test bench soak clean
 
 deps:
 	@scripts/install-deps
@@ -32,6 +32,10 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZN_BENCH=ON -DZN_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/zn_bench_*; do echo "== $$b"; $$b; done
+
+# The kill campaign at length: the game killed 300 times while it plays.
+soak: build
+	ZN_KILL_ROUNDS=300 ./$(BUILD)/tests/zn_tests --gtest_filter='KillCampaign.*'
 
 clean:
 	rm -rf build
