@@ -72,4 +72,16 @@ TEST(LevelTexts, ReviewedSlipsStayFixed) {
   }
 }
 
+// The finish popup's title already says "Well done!": a level's completion text says something of
+// its own.
+TEST(LevelTexts, CompletionTextsOfTheFirstThirtyDoNotRepeatTheFinishTitle) {
+  const std::pair<const char*, const char*> titles[] = {{"en", "Well done"}, {"cn", "太棒了"}, {"pt", "Muito bem"},
+                                                        {"es", "Muy bien"},  {"de", "Gut gemacht"}, {"ja", "よくできました"}};
+  for (auto [lang, title] : titles)
+    for (int id = 1; id <= 30; ++id) {
+      SCOPED_TRACE(std::string(lang) + " " + std::to_string(id));
+      EXPECT_EQ(Record(lang, id).completeTip.find(title), std::string::npos);
+    }
+}
+
 }  // namespace
