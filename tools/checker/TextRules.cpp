@@ -4,7 +4,6 @@
 #include <cctype>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "engine/core/Utf8.h"
 #include "engine/resources/ResourcesInternal.h"
@@ -84,8 +83,30 @@ RecordsById ReadRecords(const fs::path& file) {
 
 // Two or more words of Latin letters: a text no other language would share by chance.
 bool LooksLikeEnglishSentence(const std::string& s) {
-  static const std::regex words(R"([A-Za-z]{2,}[^A-Za-z]+[A-Za-z]{2,})");
-  return std::regex_search(s, words);
+  int words = 0, run = 0;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) {
+      ++run;
+      continue;
+    }
+    if (run >= 2 && ++words == 2) return true;
+    run = 0;
+  }
+  return false;
+}
+
+// The level number of a "level_NNN_hidden" key, or -1.
+long long HiddenKeyLevel(const std::string& key) {
+  static const std::string head = "level_", tail = "_hidden";
+  if (key.size() != head.size() + 3 + tail.size() || key.compare(0, head.size(), head) != 0 ||
+      key.compare(head.size() + 3, tail.size(), tail) != 0)
+    return -1;
+  long long n = 0;
+  for (size_t i = head.size(); i < head.size() + 3; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(key[i]))) return -1;
+    n = n * 10 + (key[i] - '0');
+  }
+  return n;
 }
 
 std::string Folded(const std::string& s) {
@@ -180,14 +201,12 @@ void CheckList(const fs::path& root, const std::string& file, bool christmas, co
   }
   // Words a level hides in its question: every language's question must hold its own.
   if (christmas) return;
-  static const std::regex hiddenKey(R"(level_(\d{3})_hidden)");
   for (const char* lang : kLanguages) {
     auto l = table.find(lang);
     if (l == table.end()) continue;
     for (const auto& [key, word] : l->second) {
-      std::smatch m;
-      if (!std::regex_match(key, m, hiddenKey)) continue;
-      long long id = std::stoll(m[1].str());
+      long long id = HiddenKeyLevel(key);
+      if (id < 0) continue;
       auto rec = byLang[lang].find(id);
       if (rec == byLang[lang].end()) continue;
       std::string rel = std::string("Config/") + lang + "/" + file;
