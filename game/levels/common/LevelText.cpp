@@ -1,6 +1,9 @@
 #include "game/levels/common/LevelText.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "game/data/Localization.h"
 
 std::string HideWords(std::string text, std::initializer_list<const char*> words) {
   static const std::string open = "<color=#00000000>", close = "</color>";
@@ -13,4 +16,12 @@ std::string HideWords(std::string text, std::initializer_list<const char*> words
     }
   }
   return text;
+}
+
+std::string HideWords(std::string text, const std::string& word) { return HideWords(std::move(text), {word.c_str()}); }
+
+std::string HiddenWord(int level) {
+  char key[32];
+  std::snprintf(key, sizeof key, "level_%03d_hidden", level);
+  return Localization::GetText(key);
 }
