@@ -44,7 +44,12 @@ void Level045::Start() {
     yun->onClick.AddListener(Callback<>([this] {
       if (wuyun) wuyun->SetActive(true);
       Rain();
-      After([this] { RaiseWorm(); }, 1);
+      // Like the drops, the worm stays down when the level restarts before it comes up.
+      After(
+          [this] {
+            if (_showShuiDiAnim) RaiseWorm();
+          },
+          1);
     }));
   HideDrops();
 }
