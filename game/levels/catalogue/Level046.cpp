@@ -51,4 +51,9 @@ void Level046::LanguageSwitch() {
   if (levelQuestionText)
     levelQuestionText->SetText(
         HideWords(levelQuestionText->text(), {"bread", "pão", "pan", "Brot", "パン", "面包"}));
+  // The word's draggable copy stands where the word would be seen in this language.
+  if (!levelQuestionText) return;
+  size_t hidden = HiddenGlyphBoxes(*levelQuestionText).size();
+  for (auto& d : dragMoves)
+    if (d && d->GetComponent<Text>() && d->rectTransform()) CoverHiddenGlyphs(*levelQuestionText, *d->rectTransform(), 0, hidden);
 }

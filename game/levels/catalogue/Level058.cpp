@@ -47,5 +47,8 @@ void Level058::Refresh() {
 void Level058::LanguageSwitch() {
   LevelBasePage::LanguageSwitch();
   // Every question writes the number with the same point, so no second word is needed.
-  if (levelQuestionText) levelQuestionText->SetText(HideWords(levelQuestionText->text(), {"."}));
+  if (!levelQuestionText) return;
+  levelQuestionText->SetText(HideWords(levelQuestionText->text(), {"."}));
+  for (size_t i = 0; i < points.size(); ++i)
+    if (points[i] && points[i]->rectTransform()) CoverHiddenGlyphs(*levelQuestionText, *points[i]->rectTransform(), i, 1);
 }

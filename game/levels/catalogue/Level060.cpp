@@ -72,5 +72,10 @@ void Level060::Refresh() {
 
 void Level060::LanguageSwitch() {
   LevelBasePage::LanguageSwitch();
-  if (levelQuestionText) levelQuestionText->SetText(HideWords(levelQuestionText->text(), {"00"}));
+  if (!levelQuestionText) return;
+  levelQuestionText->SetText(HideWords(levelQuestionText->text(), {"00"}));
+  // Each zero label stands on its own zero of the question.
+  for (size_t j = 0; j < eventTriggers.size(); ++j)
+    if (eventTriggers[j] && eventTriggers[j]->rectTransform())
+      CoverHiddenGlyphs(*levelQuestionText, *eventTriggers[j]->rectTransform(), j, 1);
 }

@@ -13,6 +13,7 @@
 #include "game/levels/catalogue/Level054.h"
 #include "game/levels/catalogue/Level057.h"
 #include "game/levels/catalogue/Level060.h"
+#include "game/levels/common/LevelText.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
 namespace zn::test {
@@ -164,6 +165,55 @@ TEST_F(Levels031, Level060OneRubCountForBothZerosAndRestartBringsThemBack) {
   for (auto& t : l->_texts) EXPECT_EQ(t->color().a, 1);
   EXPECT_EQ(l->_maxTapCount, 100);
   EXPECT_EQ(l->_curTapCount, 0);
+}
+
+}  // namespace
+}  // namespace zn::test
+
+namespace zn::test {
+namespace {
+
+// The draggable copies of hidden words stand on the words in every language, at the fitted size.
+TEST(Levels031HiddenWords, CopiesCoverTheHiddenGlyphsInEveryLanguage) {
+  struct Case {
+    int level;
+    std::vector<std::string> copies;  // in glyph order
+    std::vector<size_t> glyphs;       // hidden glyphs each copy covers
+  };
+  const Case cases[] = {{58, {"Dot"}, {1}}, {60, {"Zero1", "Zero2"}, {1, 1}}};
+  for (const char* lang : {"en", "cn", "pt", "es", "de", "ja"}) {
+    LevelHost host;
+    host.Open(lang);
+    for (const Case& c : cases) {
+      std::string error;
+      ASSERT_TRUE(host.ShowLevel(c.level, false, error)) << error;
+      host.StepFrame();
+      Text& q = *host.level->levelQuestionText;
+      std::vector<Rect> boxes = HiddenGlyphBoxes(q);
+      ASSERT_EQ(boxes.size(), c.copies.size()) << lang << " " << c.level;
+      for (size_t i = 0; i < c.copies.size(); ++i) {
+        GameObject* copy = host.root->Find(c.copies[i]);
+        ASSERT_NE(copy, nullptr);
+        Vec3 want = q.transform()->TransformPoint({boxes[i].x + boxes[i].width / 2, boxes[i].y + boxes[i].height / 2, 0});
+        Vec3 got = copy->transform()->position();
+        EXPECT_NEAR(got.x, want.x, 1e-3f) << lang << " " << c.copies[i];
+        EXPECT_NEAR(got.y, want.y, 1e-3f) << lang << " " << c.copies[i];
+        EXPECT_EQ(copy->GetComponent<Text>()->fontSize, int(std::lround(q.layout().fontSize))) << lang;
+      }
+    }
+    // The bread: one copy over the whole hidden word, whatever its length in the language.
+    std::string error;
+    ASSERT_TRUE(host.ShowLevel(46, false, error)) << error;
+    host.StepFrame();
+    Text& q = *host.level->levelQuestionText;
+    std::vector<Rect> boxes = HiddenGlyphBoxes(q);
+    ASSERT_FALSE(boxes.empty()) << lang;
+    Vec3 left = q.transform()->TransformPoint({boxes.front().x, 0, 0});
+    Vec3 right = q.transform()->TransformPoint({boxes.back().xMax(), 0, 0});
+    EXPECT_NEAR(host.root->Find("Bread")->transform()->position().x, (left.x + right.x) / 2, 1e-3f) << lang;
+    EXPECT_FALSE(CoverHiddenGlyphs(q, *host.root->Find("Bread")->rectTransform(), 0, boxes.size() + 1));
+    host.Close();
+  }
 }
 
 }  // namespace
