@@ -155,14 +155,17 @@ DeviceOrientation OrientationOf(Vec3 g) {
 void PushSimulatedSensors() {
   State& s = S();
   // Only changes are pushed, so readings set by other means (the automation runner) stay.
-  Quat attitude = Quat::Euler(s.pitch, s.yaw, -s.roll);
+  // The simulated phone is held upright facing the player (attitude x = 90 when level, as a phone
+  // lying face up reads identity); tipping the top away lays it back towards face up.
+  Quat attitude = Quat::Euler(90 - s.pitch, s.yaw, -s.roll);
   if (!s.gyro && (!s.attitudePushed || attitude != s.pushedAttitude)) {  // a real gyroscope reports instead
     s.attitudePushed = true;
     s.pushedAttitude = attitude;
     Input::SetGyroAttitude(attitude);
   }
   if (s.accel) return;  // a real accelerometer reports instead
-  Quat tilt = Quat::Euler(s.pitch, 0, -s.roll);
+  // Tipping the right edge down (roll > 0) swings gravity towards +x, as in landscape right.
+  Quat tilt = Quat::Euler(s.pitch, 0, s.roll);
   Vec3 g = tilt * s.baseGravity;
   if (s.shaking) {
     g.x += 3.0f * float(s.shakeSign);
