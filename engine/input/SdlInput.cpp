@@ -21,7 +21,7 @@ constexpr const char* kHelp =
     "Ctrl + wheel: scroll\n"
     "S (hold): shake\n"
     "I / K: tilt forward / back   J / L: tilt left / right\n"
-    "U / O: turn left / right (gyroscope; the tilt keys turn it too)\n"
+    "U / O: turn left / right (gyroscope)\n"
     "1-6: portrait, upside down, landscape left, landscape right, face up, face down\n"
     "B: battery charging on/off\n"
     "[ / ]: brightness down / up\n"

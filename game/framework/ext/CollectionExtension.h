@@ -152,6 +152,23 @@ class ListExtension : public CollectionChecks {
     self.erase(self.begin());
     return v;
   }
+  // Through a pointer an absent list warns "List is null".
+  template <class T>
+  static std::optional<T> RemoveFirst(std::vector<T>* self) {
+    if (!self) {
+      Log::W("ListExtension", "List is null");
+      return std::nullopt;
+    }
+    return RemoveFirst(*self);
+  }
+  template <class T>
+  static std::optional<T> RemoveLast(std::vector<T>* self) {
+    if (!self) {
+      Log::W("ListExtension", "List is null");
+      return std::nullopt;
+    }
+    return RemoveLast(*self);
+  }
   template <class T>
   static std::optional<T> RemoveLast(std::vector<T>& self) {
     if (self.empty()) {

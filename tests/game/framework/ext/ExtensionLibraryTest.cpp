@@ -216,6 +216,10 @@ TEST(CollectionFamiliesTest, ForEachVisitsInOrderAndWarnsForAbsentCollections) {
   ArrayExtension::ForEach(static_cast<std::array<int, 2>*>(nullptr), count);
   DictionaryExtension::ForEach(static_cast<std::map<int, int>*>(nullptr), count);
   EXPECT_EQ(visits, 0);
+  EXPECT_EQ(ListExtension::RemoveFirst(static_cast<std::vector<int>*>(nullptr)), std::nullopt);
+  std::vector<int> two{1, 2};
+  EXPECT_EQ(ListExtension::RemoveLast(&two), 2);
+  EXPECT_EQ(two, (std::vector<int>{1}));
   for (const char* w : {"List is null", "IEnumerable is null!", "Array is null!", "Dictionary is null"})
     EXPECT_TRUE(log.Has(w)) << w << " in:\n" << log.text;
   // Present ones, through a pointer, are visited.
