@@ -237,9 +237,10 @@ class PhysicsWorld {
       body = c->ownBody_;
     }
 
-    // The shape in the body's frame.
+    // The shape in the body's frame (in kept scratch: an unchanged collider costs no allocation here).
     Collider2D::Shape local = c->LocalShape();
-    Collider2D::Shape shape;
+    Collider2D::Shape& shape = syncShape_;
+    shape.points.clear();
     shape.circle = local.circle;
     Vec3 s = t->lossyScale();
     bool sameObject = (rb ? rb->transform() : t) == t;
@@ -258,8 +259,8 @@ class PhysicsWorld {
     }
     shape.radius = local.radius * std::max(std::fabs(s.x), std::fabs(s.y));
 
-    std::vector<float> key;
-    key.reserve(shape.points.size() * 2 + 4);
+    std::vector<float>& key = syncKey_;
+    key.clear();
     key.push_back(shape.circle ? 1.f : 0.f);
     for (Vec2 q : shape.points) { key.push_back(q.x); key.push_back(q.y); }
     key.push_back(shape.center.x);
@@ -276,7 +277,7 @@ class PhysicsWorld {
 
     DestroyFixtures(c);
     c->body_ = body;
-    c->shapeKey_ = std::move(key);
+    c->shapeKey_ = key;
     b2FixtureDef fd;
     fd.density = std::max(c->density, 1e-4f);
     fd.friction = c->friction;
@@ -729,6 +730,8 @@ class PhysicsWorld {
   uint64_t nextSeq_ = 1;
   int64_t steps_ = 0;
   std::vector<b2Fixture*> scratch_;  // overlap candidates, kept between queries
+  Collider2D::Shape syncShape_;      // SyncCollider's working shape and its comparison key
+  std::vector<float> syncKey_;
 };
 
 // ---- Physics2D ------------------------------------------------------------------------------

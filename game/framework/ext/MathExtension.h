@@ -66,7 +66,7 @@ class Vector2Extension {
   // The transform of the collider on `layerMask` within `radius` of `center` whose object stands nearest
   // to it (world units); null when there is none.
   static zn::Transform* GetNearest(zn::Vec2 center, float radius, int layerMask = zn::LayerMask::DefaultRaycastLayers);
-  // The same through the caller's buffer, so a per-frame query allocates nothing.
+  // The same through the caller's buffer, so a per-frame query keeps no list of its own.
   static zn::Transform* GetNearestNonAlloc(zn::Vec2 center, float radius, std::vector<zn::Collider2D*>& buffer,
                                            int layerMask = zn::LayerMask::DefaultRaycastLayers);
   // The first collider a 2-D ray hits (one it starts inside first): its transform, or null.

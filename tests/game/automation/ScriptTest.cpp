@@ -183,6 +183,12 @@ TEST_F(ScriptTest, KeyDownHoldsTheKeyUntilKeyUp) {
   EXPECT_EQ(probe->downs, 2);
   EXPECT_EQ(probe->ups, 2);
   EXPECT_EQ(probe->heldFrames, 12);
+  // The arrow keys named "down" and "up" read the same way.
+  EXPECT_EQ(Run("key down down\nframes 2\n"), 0);
+  EXPECT_TRUE(Input::GetKey(KeyCode::DownArrow));
+  EXPECT_EQ(Run("key down up\nkey up\n"), 0);
+  EXPECT_FALSE(Input::GetKey(KeyCode::DownArrow));
+  EXPECT_FALSE(Input::GetKey(KeyCode::UpArrow));
   std::string out;
   EXPECT_EQ(Run("key nokey down\n", &out), 1);
   EXPECT_NE(out.find("unknown key 'nokey'"), std::string::npos) << out;
