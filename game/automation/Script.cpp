@@ -106,7 +106,11 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::str
   return true;
 }
 
-bool CheckCommand(const std::vector<std::string>& w, std::string& error) {
+// A script line is a command, not data: these bounds keep parsing and checking linear in the input.
+constexpr size_t kMaxLineBytes = 4096;
+constexpr int kMaxRepeatNesting = 8;
+
+bool CheckCommand(const std::vector<std::string>& w, std::string& error, int nesting = 0) {
   auto it = Verbs().find(w[0]);
   if (it == Verbs().end()) { error = "unknown command '" + w[0] + "'"; return false; }
   int n = int(w.size()) - 1;
@@ -114,7 +118,13 @@ bool CheckCommand(const std::vector<std::string>& w, std::string& error) {
     error = "wrong number of words for '" + w[0] + "'";
     return false;
   }
-  if (w[0] == "repeat") return CheckCommand(std::vector<std::string>(w.begin() + 2, w.end()), error);
+  if (w[0] == "repeat") {
+    if (nesting >= kMaxRepeatNesting) {
+      error = "repeat nested more than " + std::to_string(kMaxRepeatNesting) + " deep";
+      return false;
+    }
+    return CheckCommand(std::vector<std::string>(w.begin() + 2, w.end()), error, nesting + 1);
+  }
   if (w[0] == "drag") {
     // One finger (A to B), or two at once (A to B and C to D), then an optional "in SECONDS".
     size_t n = w.size();
@@ -144,6 +154,10 @@ bool ParseScript(const std::string& source, std::vector<ScriptCommand>& out, std
     ++n;
     size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') continue;
+    if (line.size() > kMaxLineBytes) {
+      error = "line " + std::to_string(n) + ": longer than " + std::to_string(kMaxLineBytes) + " bytes";
+      return false;
+    }
     ScriptCommand c;
     c.line = n;
     c.text = line.substr(start);

@@ -157,6 +157,21 @@ TEST_F(ScriptTest, ParseErrorsGiveTheLine) {
   }
 }
 
+// Nesting and line length are bounded, so a hostile script costs time linear in its size.
+TEST_F(ScriptTest, DeepNestingAndHugeLinesAreParseErrors) {
+  std::string nested;
+  for (int i = 0; i < 8; ++i) nested += "repeat 2 ";
+  std::vector<ScriptCommand> cmds;
+  std::string err;
+  EXPECT_TRUE(ParseScript(nested + "frames 1\n", cmds, err)) << err;
+  EXPECT_FALSE(ParseScript("repeat 2 " + nested + "frames 1\n", cmds, err));
+  EXPECT_NE(err.find("nested"), std::string::npos) << err;
+  std::string huge;
+  for (int i = 0; i < 30000; ++i) huge += "repeat 1 ";
+  EXPECT_FALSE(ParseScript("wait 1\n" + huge + "frames 1\n", cmds, err));
+  EXPECT_EQ(err.rfind("line 2:", 0), 0u) << err;
+}
+
 TEST_F(ScriptTest, TimeCommandsStepFramesAndSensorsReachInput) {
   int before = host.frames;
   EXPECT_EQ(Run("wait 0.5\nframes 3\n"), 0);
