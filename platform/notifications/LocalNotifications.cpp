@@ -113,13 +113,19 @@ std::vector<ScheduledNotification> DesktopLocalNotifications::Scheduled() const 
   }
   for (auto& e : j) {
     if (!e.is_object()) continue;
+    // A field of the wrong type reads as its default: a hand-edited file never stops the game.
+    auto text = [&e](const char* key, const char* def) {
+      auto it = e.find(key);
+      return it != e.end() && it->is_string() ? it->get<std::string>() : std::string(def);
+    };
     ScheduledNotification n;
-    n.title = e.value("title", "");
-    n.text = e.value("text", "");
-    n.color = ParseColor(e.value("color", "#FFFFFFFF"));
-    n.smallIcon = e.value("kind", "");
-    n.largeIcon = e.value("largeIcon", "");
-    n.dueUnixMs = e.value("dueUnixMs", int64_t(0));
+    n.title = text("title", "");
+    n.text = text("text", "");
+    n.color = ParseColor(text("color", "#FFFFFFFF"));
+    n.smallIcon = text("kind", "");
+    n.largeIcon = text("largeIcon", "");
+    auto due = e.find("dueUnixMs");
+    n.dueUnixMs = due != e.end() && due->is_number_integer() ? due->get<int64_t>() : 0;
     list.push_back(std::move(n));
   }
   return list;
