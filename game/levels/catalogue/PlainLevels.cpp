@@ -17,6 +17,8 @@ ZN_PLAIN_LEVEL(Level024, LevelBasePage)
 
 
 // 061–090
+ZN_PLAIN_LEVEL(Level076, OrderClickLevel)
+ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 091–120

@@ -1,0 +1,3 @@
+#include "game/levels/catalogue/Level061.h"
+
+ZN_REGISTER(Level061)
