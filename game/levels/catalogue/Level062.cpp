@@ -32,6 +32,7 @@ void Level062::Start() {
   LevelBasePage::Start();
   positons.clear();
   for (auto& img : images) positons.push_back(img ? img->transform()->localPosition() : Vec3{});
+  if (images.size() > kPaper && images[kPaper]) paperIndex_ = images[kPaper]->transform()->GetSiblingIndex();
   for (size_t j = 0; j < images.size(); ++j) {
     DragMove* d = images[j] ? images[j]->GetComponent<DragMove>() : nullptr;
     if (!d) continue;
@@ -81,6 +82,8 @@ void Level062::LightFire() {
   p->SetSprite(fire);
   p->SetNativeSize();
   p->transform()->SetLocalScale({0.4f, 0.4f, 1});
+  // The match that lit it would hide the small flame.
+  p->transform()->SetAsLastSibling();
 }
 
 void Level062::OnCompletion() {
@@ -105,6 +108,7 @@ void Level062::Refresh() {
     p->transform()->SetLocalScale({1, 1, 1});
     p->SetSprite(paper);
     p->SetNativeSize();
+    p->transform()->SetSiblingIndex(paperIndex_);
   }
   if (levelQuestionText) {
     levelQuestionText->transform()->SetLocalPosition(titlePos);

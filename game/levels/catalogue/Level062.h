@@ -35,4 +35,5 @@ class Level062 : public LevelBasePage {
 
  private:
   void Burn(zn::Transform* burnt);
+  int paperIndex_ = 0;
 };
