@@ -21,13 +21,14 @@ bool DropWord(LevelBasePage& level, DragMoveEventTrigger& word, RectTransform* t
 }
 
 void WireWordDrops(LevelBasePage& level, const std::vector<Ref<DragMoveEventTrigger>>& words, RectTransform* target,
-                   Vec3 endOffset) {
+                   const Vec3& endOffset) {
   LevelBasePage* l = &level;
   Ref<RectTransform> t = target;
+  const Vec3* offset = &endOffset;
   for (auto& d : words) {
     DragMoveEventTrigger* w = d.get();
     if (w)
       w->onEndDrag = CallbackSlot<PointerEventData&>::CallbackType(
-          [l, w, t, endOffset](PointerEventData&) { DropWord(*l, *w, t.get(), endOffset); });
+          [l, w, t, offset](PointerEventData&) { DropWord(*l, *w, t.get(), *offset); });
   }
 }

@@ -13,8 +13,9 @@ class RectTransform;
 class DragMoveEventTrigger;
 class LevelBasePage;
 
-// Sets every word's end-of-drag slot to the drop test against `target`.
+// Sets every word's end-of-drag slot to the drop test against `target`; `endOffset` (the level's
+// field) is read at each drop.
 void WireWordDrops(LevelBasePage& level, const std::vector<zn::Ref<DragMoveEventTrigger>>& words,
-                   zn::RectTransform* target, zn::Vec3 endOffset);
+                   zn::RectTransform* target, const zn::Vec3& endOffset);
 // One drop of `word` onto `target`; true when it landed on it.
 bool DropWord(LevelBasePage& level, DragMoveEventTrigger& word, zn::RectTransform* target, zn::Vec3 endOffset);

@@ -11,9 +11,11 @@
 #include "game/framework/time/DateTime.h"
 #include "game/interaction/EventCallBack.h"
 #include "game/interaction/PressTriggers.h"
+#include "game/interaction/DragMoveEventTrigger.h"
 #include "game/levels/catalogue/Level061.h"
 #include "game/levels/catalogue/Level062.h"
 #include "game/levels/catalogue/Level065.h"
+#include "game/levels/catalogue/Level069.h"
 #include "game/levels/catalogue/Level067.h"
 #include "game/levels/catalogue/Level073.h"
 #include "game/levels/catalogue/Level074.h"
@@ -98,6 +100,18 @@ TEST_F(Levels061, Level062TheQuestionBeforeTheFireDoesNotBurn) {
   Run("drag ContentName to Paper\nexpect errors 0\n");
   EXPECT_TRUE(l->levelQuestionText->gameObject()->activeSelf());
   EXPECT_EQ(l->fireCount, 0);
+}
+
+TEST_F(Levels061, WordDropMissGlidesHomeAndHitSettlesAtTheTargetPlusOffset) {
+  auto* l = Show<Level069>(69);
+  ASSERT_NE(l, nullptr);
+  DragMoveEventTrigger* word = l->dragMoves[0].get();
+  const Vec3 home = word->transform()->position();
+  Run("drag Word to Camera\nexpect errors 1\nwait 0.4\n");
+  EXPECT_NEAR(Vec3::Distance(word->transform()->position(), home), 0.f, 1e-3f);
+  l->endOffset = {10, -20, 0};
+  Run("drag Word to Frame\nexpect not-won\nwait 0.6\nexpect won\nexpect errors 1\n");
+  EXPECT_EQ(word->transform()->localPosition(), l->frame->localPosition() + l->endOffset);
 }
 
 TEST_F(Levels061, Level065StartsAndRestartsAtFour) {
