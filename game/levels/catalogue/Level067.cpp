@@ -7,6 +7,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "game/framework/time/DateTime.h"
+#include "game/levels/common/DigitKeys.h"
 
 using namespace zn;
 
@@ -14,9 +15,6 @@ ZN_REGISTER(Level067)
 
 namespace {
 constexpr size_t kDigits = 4;
-
-// A digit button's name read as one digit; -1 when it is not one.
-int DigitOf(const std::string& name) { return name.size() == 1 && name[0] >= '0' && name[0] <= '9' ? name[0] - '0' : -1; }
 }  // namespace
 
 void Level067::Fields(FieldVisitor& v) {
@@ -32,7 +30,7 @@ void Level067::Start() {
   if (okBtn) okBtn->onClick.AddListener(Callback<>::Bind(this, &Level067::Test));
   for (auto& b : numList) {
     if (!b) continue;
-    int d = DigitOf(b->gameObject()->name());
+    int d = DigitOfKeyName(b->gameObject()->name());
     // A key whose name is no digit is a wrong key, not a crash.
     if (d < 0) b->onClick.AddListener(Callback<>([this] { ShowError({}); }));
     else b->onClick.AddListener(Callback<>([this, d] { AddDigit(d); }));

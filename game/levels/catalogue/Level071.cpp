@@ -24,8 +24,8 @@ void Level071::Start() {
   LevelBasePage::Start();
   if (keyObj)
     keyObj->onDragEnd = CallbackSlot<>::CallbackType([this] {
-      if (correntRectTransform && RectTransformExtensions::IsRectTransformOverlap(correntRectTransform.get(), keyObj->rectTransform()))
-        Completion({});
+      RectTransform* target = correntRectTransform.get();
+      if (target && RectTransformExtensions::IsRectTransformOverlap(target, keyObj->rectTransform())) Completion({});
     });
   if (shuiTong)
     shuiTong->onDrag = CallbackSlot<>::CallbackType([this] {

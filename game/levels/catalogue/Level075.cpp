@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "game/levels/common/DigitKeys.h"
 
 using namespace zn;
 
@@ -34,8 +35,7 @@ void Level075::Start() {
   if (okBtn) okBtn->onClick.AddListener(Callback<>::Bind(this, &Level075::Ok));
   for (auto& b : numList) {
     if (!b) continue;
-    const std::string& n = b->gameObject()->name();
-    int d = n.size() == 1 && n[0] >= '0' && n[0] <= '9' ? n[0] - '0' : -1;
+    int d = DigitOfKeyName(b->gameObject()->name());
     if (d < 0) b->onClick.AddListener(Callback<>([this] { ShowError({}); }));
     else b->onClick.AddListener(Callback<>([this, d] { AddDigit(d); }));
   }

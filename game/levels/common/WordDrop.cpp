@@ -12,7 +12,9 @@ bool DropWord(LevelBasePage& level, DragMoveEventTrigger& word, RectTransform* t
   RectTransform* r = word.rectTransform();
   if (target && r && RectTransformExtensions::IsRectTransformOverlap(r, target)) {
     LevelBasePage* l = &level;
-    Tweens::LocalMove(word.transform(), target->localPosition() + endOffset, 0.5f).OnComplete([l] { l->Completion({}); });
+    Tweens::LocalMove(word.transform(), target->localPosition() + endOffset, 0.5f).OnComplete([l] {
+      l->Completion({});
+    });
     return true;
   }
   level.ShowError({});

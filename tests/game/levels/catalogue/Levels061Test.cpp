@@ -12,7 +12,6 @@
 #include "game/interaction/EventCallBack.h"
 #include "game/interaction/PressTriggers.h"
 #include "game/interaction/DragMoveEventTrigger.h"
-#include "game/levels/catalogue/Level061.h"
 #include "game/levels/catalogue/Level062.h"
 #include "game/levels/catalogue/Level065.h"
 #include "game/levels/catalogue/Level069.h"
@@ -29,6 +28,7 @@
 #include "game/levels/catalogue/Level086.h"
 #include "game/levels/catalogue/Level087.h"
 #include "game/levels/catalogue/Level090.h"
+#include "game/levels/common/DigitKeys.h"
 #include "game/levels/common/ScaledOverlap.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
@@ -64,7 +64,10 @@ TEST_F(Levels061, Level061IsAPlainComponentBesideTheLevelComponent) {
   auto* page = Show<LevelBasePage>(61);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->Type().name, "LevelBasePage");
-  EXPECT_NE(host.root->GetComponent<Level061>(), nullptr);
+  int plain = 0;
+  for (auto& c : host.root->components())
+    plain += c->Type().name == "Level061" && !dynamic_cast<LevelBasePage*>(c.get());
+  EXPECT_EQ(plain, 1);
 }
 
 TEST_F(Levels061, Level062QuestionBurntAtSevenWinsAndRestartPutsEverythingBack) {
@@ -129,7 +132,8 @@ TEST(Level067Time, MinuteWithinOneEitherWayAndTheHourExactly) {
     int hour, minute;
     bool win;
   };
-  for (const Case& c : {Case{{1, 4, 0, 4}, 14, 5, true}, Case{{1, 4, 0, 6}, 14, 5, true}, Case{{1, 4, 0, 5}, 14, 5, true},
+  for (const Case& c : {Case{{1, 4, 0, 4}, 14, 5, true}, Case{{1, 4, 0, 6}, 14, 5, true},
+                        Case{{1, 4, 0, 5}, 14, 5, true},
                         Case{{1, 4, 0, 7}, 14, 5, false}, Case{{1, 4, 0, 3}, 14, 5, false},
                         Case{{0, 2, 0, 5}, 14, 5, false}, Case{{1, 4, 0}, 14, 5, false},
                         // No wrap across the hour: the rule compares hours exactly.
@@ -188,6 +192,12 @@ TEST_F(Levels061, Level075LeadingZeroWinsNineThousandNinetyDoesNotAndLongNumbers
   EXPECT_EQ(Level075::Append(999999999, 9), 999999999) << "a tenth digit is ignored, never overflows";
   Run("repeat 12 tap Keys/9\nexpect text Screen/Label \"999999999\"\ntap Keys/OK\nexpect errors 2\n");
   Run("tap Keys/0\ntap Keys/9\ntap Keys/0\ntap Keys/9\ntap Keys/OK\nexpect won\n");
+}
+
+TEST(DigitKeys, OnlyASingleDigitNamesADigit) {
+  EXPECT_EQ(DigitOfKeyName("0"), 0);
+  EXPECT_EQ(DigitOfKeyName("9"), 9);
+  for (const char* bad : {"", "OK", "10", "x", "-1", " 5"}) EXPECT_EQ(DigitOfKeyName(bad), -1) << bad;
 }
 
 TEST(Level077Away, OutsideTheBoxAroundHer) {
