@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -61,7 +63,7 @@ const std::map<std::string, Verb>& Verbs() {
       {"pinch", {1, 1}},       {"swipe", {2, 2}},     {"shake", {1, 1}},       {"tilt", {1, 1}},
       {"orientation", {1, 1}}, {"battery", {2, 2}},   {"brightness", {1, 1}},  {"type", {1, -1}},
       {"key", {1, 1}},         {"wait", {1, 1}},      {"frames", {1, 1}},      {"repeat", {2, -1}},
-      {"expect", {1, 3}},      {"dump", {0, 1}},      {"screenshot", {1, 1}},
+      {"expect", {1, 3}},      {"dump", {0, 1}},      {"screenshot", {1, 1}},  {"seed", {1, 1}},
   };
   return v;
 }
@@ -146,6 +148,9 @@ struct ScriptRunner::Impl {
   AutomationHost& host;
   std::ostream& out;
   std::string failure;  // what went wrong in the current command
+  // `seed N`: the random generator restarts from N as the next level appears, so a shuffled deal
+  // is the same in every host and language, whatever ran before it.
+  std::optional<uint64_t> levelSeed;
 
   bool Fail(std::string msg) {
     failure = std::move(msg);
@@ -305,7 +310,14 @@ struct ScriptRunner::Impl {
       if (!ToInt(w[1], n) || n < 1) return Fail("bad level number '" + w[1] + "'");
       std::string err;
       if (!host.ShowLevel(n, verb == "christmas", err)) return Fail(err);
+      if (levelSeed) Random::Seed(*levelSeed);
+      levelSeed.reset();
       Frames(2);
+      return true;
+    }
+    if (verb == "seed") {
+      if (!ToInt(w[1], n) || n < 0) return Fail("bad seed '" + w[1] + "'");
+      levelSeed = uint64_t(n);
       return true;
     }
     if (verb == "tap" || verb == "press" || verb == "release") {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -42,11 +43,13 @@ class FakeHost : public AutomationHost {
   GameObject* root = nullptr;
   ScriptProbeLevel* level = nullptr;
   int frames = 0;
+  uint64_t noise = 0;
   bool ShowLevel(int n, bool, std::string& error) override {
     if (n != 1) {
       error = "no level " + std::to_string(n);
       return false;
     }
+    noise = Random::NextU64();  // whatever the screen draws while the level is made
     return true;
   }
   GameObject* LevelRoot() override { return root; }
@@ -125,6 +128,22 @@ TEST_F(ScriptTest, FailuresNameLineCommandExpectedAndFound) {
     EXPECT_EQ(Run(c.script, &out), 1) << c.script;
     EXPECT_NE(out.find(c.mustContain), std::string::npos) << out;
   }
+}
+
+TEST_F(ScriptTest, ASeedStartsTheGeneratorAsTheNextLevelAppearsAndOnlyThen) {
+  Random::Seed(5);
+  const uint64_t first = Random::NextU64();
+  Random::Seed(99);
+  EXPECT_EQ(Run("seed 5\nexpect field $clicks 0\n"), 0);
+  const uint64_t notYet = Random::NextU64();
+  EXPECT_EQ(Run("seed 5\nlevel 1\n"), 0);
+  EXPECT_EQ(Random::NextU64(), first) << "the deal after the level appears starts from the seed";
+  EXPECT_NE(notYet, first) << "without a level the seed waits";
+  EXPECT_EQ(Run("level 1\n"), 0);
+  EXPECT_NE(Random::NextU64(), first) << "a seed is used once";
+  std::string out;
+  EXPECT_EQ(Run("seed x\n", &out), 1);
+  EXPECT_NE(out.find("bad seed"), std::string::npos) << out;
 }
 
 TEST_F(ScriptTest, ParseErrorsGiveTheLine) {
