@@ -1,0 +1,143 @@
+// Rules of Christmas levels 1-5 that the walkthroughs do not reach: the tips' help actions and
+// pauses, exact limits, restarts and the physics of the sliding blocks.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../catalogue/LevelHost.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/app/EventCenter.h"
+#include "game/levels/christmas/Christ001.h"
+
+namespace zn::test {
+namespace {
+
+class ChristLevels : public LevelScene {
+ public:
+  void SetUp() override {
+    EventCenter::Clear();
+    LevelScene::SetUp();
+  }
+  void TearDown() override {
+    LevelScene::TearDown();
+    EventCenter::Clear();
+  }
+  template <class T>
+  T* ShowChristmas(int n) {
+    std::string error;
+    EXPECT_TRUE(host.ShowLevel(n, true, error)) << error;
+    Frames(2);
+    return host.root ? host.root->GetComponent<T>() : nullptr;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) host.StepFrame();
+  }
+  GameObject* Find(const std::string& path) {
+    GameObject* g = host.root ? host.root->Find(path) : nullptr;
+    EXPECT_NE(g, nullptr) << path;
+    return g;
+  }
+  static void TipSequence(bool spent) {
+    EventCenter::Broadcast(UtilsEventType::OnTipsDialogShow);
+    if (spent) EventCenter::Broadcast(UtilsEventType::OnTipNumModify, -1);
+    EventCenter::Broadcast(UtilsEventType::OnTipsDialogClose);
+  }
+};
+
+// ---- level 1 --------------------------------------------------------------------------------------
+
+TEST_F(ChristLevels, Level1TipsRemoveBlocksButNeverTheGiftAndARestartBringsThemBack) {
+  auto* level = ShowChristmas<Christ001>(1);
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->_allKlotskiBlocks.size(), 6u);
+  const char* blocks[] = {"Board/Tree1", "Board/Sled1", "Board/Sled2", "Board/Tree2", "Board/Tree3"};
+  TipSequence(false);
+  for (const char* b : blocks) EXPECT_TRUE(Find(b)->activeSelf()) << b;
+  // One spent tip, one block, in hierarchy order.
+  for (int i = 0; i < 5; ++i) {
+    TipSequence(true);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(Find(blocks[k])->activeSelf(), k > i) << blocks[k] << " after tip " << i + 1;
+  }
+  TipSequence(true);
+  EXPECT_TRUE(Find("Board/GiftBox")->activeSelf());
+  Find("Board/GiftBox")->transform()->SetLocalPosition({57, -114, 0});
+  level->Refresh();
+  for (const char* b : blocks) EXPECT_TRUE(Find(b)->activeSelf()) << b;
+  EXPECT_NEAR(Find("Board/GiftBox")->transform()->localPosition().x, -171, 0.01f);
+  EXPECT_EQ(host.LevelErrors(), 0);
+}
+
+TEST_F(ChristLevels, Level1SnapPicksTheFirstOfEquallyNearPoints) {
+  std::vector<Vec2> pts{{0, 0}, {2, 0}, {1, 5}};
+  EXPECT_EQ(Christ001KlotskiBlock::NearestPoint(pts, {1, 0}), 0);
+  EXPECT_EQ(Christ001KlotskiBlock::NearestPoint(pts, {1.01f, 0}), 1);
+  EXPECT_EQ(Christ001KlotskiBlock::NearestPoint({}, {1, 0}), -1);
+  // Released exactly between two grid points of its column, a block rests on the earlier one.
+  ShowChristmas<Christ001>(1);
+  GameObject* tree = Find("Board/Tree1");
+  auto* block = tree->GetComponent<Christ001KlotskiBlock>();
+  tree->transform()->SetLocalPosition({0, 57, 0});
+  block->_rigidbody->SetPosition(tree->transform()->position().xy());
+  PointerEventData e;
+  block->OnEndDrag(e);
+  EXPECT_NEAR(tree->transform()->localPosition().y, 114, 0.01f);
+  EXPECT_NEAR(block->_currentPos.y, tree->transform()->position().y, 1e-4f);
+}
+
+TEST_F(ChristLevels, Level1DoorWinsOnlyLevelWithItAndFreezesTheBlocks) {
+  for (float dy : {-11.f, 11.f, 10.f}) {
+    SCOPED_TRACE(dy);
+    auto* level = ShowChristmas<Christ001>(1);
+    ASSERT_NE(level, nullptr);
+    // Clear the way and put the gift box against the door, dy above or below it.
+    for (const char* b : {"Board/Sled1", "Board/Sled2", "Board/Tree2", "Board/Tree3"}) Find(b)->SetActive(false);
+    GameObject* gift = Find("Board/GiftBox");
+    gift->transform()->SetLocalPosition({171, dy, 0});
+    Frames(30);
+    EXPECT_EQ(host.LevelWon(), std::abs(dy) <= 10);
+    if (!host.LevelWon()) continue;
+    Vec3 door = Find("Board/OutDoor")->transform()->position();
+    EXPECT_NEAR(gift->transform()->position().x, door.x, 1e-3f);
+    // Won: drags do nothing.
+    Vec3 before = gift->transform()->position();
+    ASSERT_EQ(Run("drag Board/GiftBox to @-200,-40 in 0.3\n"), 0);
+    EXPECT_NEAR(gift->transform()->position().x, before.x, 1e-3f);
+    EXPECT_TRUE(gift->GetComponent<Rigidbody2D>()->isKinematic());
+  }
+}
+
+TEST_F(ChristLevels, Level1AFastFlickNeverTunnelsABlockThroughAnother) {
+  // Tree1 (column 2) against the sleds (columns 3-4); the gift box against Tree1 from the left.
+  struct Case {
+    const char* block;
+    const char* to;
+    const char* blocker;
+    bool towardsPositiveX;
+  };
+  const Case cases[] = {{"Board/Tree1", "@370,74", "Board/Sled1", true},
+                        {"Board/GiftBox", "@370,-40", "Board/Tree1", true},
+                        {"Board/Tree2", "@57,600", "Board/Sled2", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    ShowChristmas<Christ001>(1);
+    GameObject* block = Find(c.block);
+    GameObject* blocker = Find(c.blocker);
+    Vec3 start = block->transform()->localPosition();
+    // One frame to the far edge, then the finger rests there for a second: the block is driven at
+    // full speed into its neighbour the whole time.
+    ASSERT_EQ(Run(std::string("finger 0 down ") + c.block + "\nfinger 0 move " + c.to + "\nwait 1\n"), 0);
+    Vec3 mid = block->transform()->localPosition();
+    EXPECT_FALSE(block->GetComponent<Rigidbody2D>()->isKinematic()) << "the drag did not begin";
+    Vec3 other = blocker->transform()->localPosition();
+    if (c.towardsPositiveX) EXPECT_LT(mid.x, other.x) << "passed through";
+    else EXPECT_LT(mid.y, other.y) << "passed through";
+    EXPECT_LT((mid - start).Length(), 10.f);
+    ASSERT_EQ(Run(std::string("finger 0 up ") + c.to + "\n"), 0);
+    Vec3 end = block->transform()->localPosition();
+    EXPECT_NEAR(end.x, start.x, 0.01f);
+    EXPECT_NEAR(end.y, start.y, 0.01f);
+  }
+}
+
+}  // namespace
+}  // namespace zn::test
