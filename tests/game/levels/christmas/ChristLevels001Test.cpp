@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/app/EventCenter.h"
 #include "game/levels/christmas/Christ001.h"
+#include "game/levels/christmas/Christ002.h"
 
 namespace zn::test {
 namespace {
@@ -137,6 +138,76 @@ TEST_F(ChristLevels, Level1AFastFlickNeverTunnelsABlockThroughAnother) {
     EXPECT_NEAR(end.x, start.x, 0.01f);
     EXPECT_NEAR(end.y, start.y, 0.01f);
   }
+}
+
+// ---- level 2 --------------------------------------------------------------------------------------
+
+TEST_F(ChristLevels, Level2SpeedRisesEveryThirtyStepsAndASpentTipResetsAndHalvesIt) {
+  auto* level = ShowChristmas<Christ002>(2);
+  ASSERT_NE(level, nullptr);
+  // Fixed steps by hand, so the counts are exact.
+  auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) level->FixedUpdate();
+  };
+  level->ClickStartBtn();
+  steps(29);
+  EXPECT_FLOAT_EQ(level->curMoveSpeed, 1.0f);
+  steps(1);
+  EXPECT_FLOAT_EQ(level->curMoveSpeed, 1.01f);
+  EXPECT_NEAR(level->mMoveBg->anchoredPosition().x, -30.0f, 1e-4f);
+  steps(60);
+  EXPECT_FLOAT_EQ(level->curMoveSpeed, 1.03f);
+  // A spent tip: back to the start speed, half the rise for the rest of this attempt.
+  TipSequence(true);
+  EXPECT_FLOAT_EQ(level->curMoveSpeed, 1.0f);
+  steps(30);
+  EXPECT_FLOAT_EQ(level->curMoveSpeed, 1.005f);
+  // While the popup is open the strip stands still; a tip earned (not spent) changes nothing.
+  EventCenter::Broadcast(UtilsEventType::OnTipsDialogShow);
+  EventCenter::Broadcast(UtilsEventType::OnTipNumModify, 1);
+  float x = level->mMoveBg->anchoredPosition().x;
+  steps(50);
+  EXPECT_FLOAT_EQ(level->mMoveBg->anchoredPosition().x, x);
+  EXPECT_EQ(level->moveFrameCount, 120);
+  EventCenter::Broadcast(UtilsEventType::OnTipsDialogClose);
+  steps(1);
+  EXPECT_LT(level->mMoveBg->anchoredPosition().x, x);
+  // A restart forgets the tip.
+  level->Refresh();
+  EXPECT_FALSE(level->usedVip);
+  EXPECT_EQ(level->mMoveBg->anchoredPosition().x, 0.0f);
+  level->ClickStartBtn();
+  steps(30);
+  EXPECT_FLOAT_EQ(level->curMoveSpeed, 1.01f);
+  // A tip spent while waiting at the start still halves the rise of the next run.
+  level->Refresh();
+  TipSequence(true);
+  level->ClickStartBtn();
+  steps(30);
+  EXPECT_FLOAT_EQ(level->curMoveSpeed, 1.005f);
+}
+
+TEST_F(ChristLevels, Level2WinsOnlyPastTheEndOfTheStripASecondLater) {
+  auto* level = ShowChristmas<Christ002>(2);
+  ASSERT_NE(level, nullptr);
+  EXPECT_FLOAT_EQ(level->TargetPoint, 800 - level->mMoveBg->sizeDelta.x);
+  // Clear the strip of snowmen; run it to just short of the target.
+  for (int i = 0; i < level->mMoveBg->childCount(); ++i) {
+    GameObject* g = level->mMoveBg->GetChild(i)->gameObject();
+    if (g->name().rfind("Snowman", 0) == 0) g->SetActive(false);
+  }
+  level->mMoveBg->SetAnchoredPosition({level->TargetPoint + 1.5f, level->bgDefY});
+  level->ClickStartBtn();
+  level->FixedUpdate();
+  EXPECT_TRUE(level->isGameIng);
+  level->FixedUpdate();
+  EXPECT_FALSE(level->isGameIng);
+  Frames(50);
+  EXPECT_FALSE(host.LevelWon());
+  Frames(20);
+  EXPECT_TRUE(host.LevelWon());
+  ASSERT_EQ(host.successMarks.size(), 1u);
+  EXPECT_EQ(host.successMarks[0], Vec3(0, 0, 0));
 }
 
 }  // namespace
