@@ -9,6 +9,8 @@
 #include "game/app/EventCenter.h"
 #include "game/levels/christmas/Christ001.h"
 #include "game/levels/christmas/Christ002.h"
+#include "game/levels/christmas/Christ003.h"
+#include "engine/physics/Collider2D.h"
 
 namespace zn::test {
 namespace {
@@ -208,6 +210,58 @@ TEST_F(ChristLevels, Level2WinsOnlyPastTheEndOfTheStripASecondLater) {
   EXPECT_TRUE(host.LevelWon());
   ASSERT_EQ(host.successMarks.size(), 1u);
   EXPECT_EQ(host.successMarks[0], Vec3(0, 0, 0));
+}
+
+// ---- level 3 --------------------------------------------------------------------------------------
+
+TEST_F(ChristLevels, Level3TwoContactsAtOnceGiveOneErrorAndOneWalkHomeWithTheColliderOff) {
+  auto* level = ShowChristmas<Christ003>(3);
+  ASSERT_NE(level, nullptr);
+  Christ003Bread* man = level->genger.get();
+  ASSERT_NE(man, nullptr);
+  Vec3 home = man->transform()->position();
+  man->transform()->SetPosition(home + Vec3{1, 1, 0});
+  man->collisionCallBack(false);
+  man->collisionCallBack(false);
+  EXPECT_EQ(host.LevelErrors(), 1);
+  ASSERT_EQ(host.errorMarks.size(), 1u);
+  EXPECT_NEAR(host.errorMarks[0].x, home.x * 100 + 100, 0.5f);  // at the man, in the level's units
+  EXPECT_FALSE(man->collider->enabled());
+  EXPECT_FALSE(man->enableDragMove);
+  // On the way home the socks cannot be reached: the collider is off.
+  Frames(15);
+  EXPECT_FALSE(man->collider->enabled());
+  EXPECT_TRUE(level->_isDead);
+  Frames(30);
+  EXPECT_TRUE(man->collider->enabled());
+  EXPECT_TRUE(man->enableDragMove);
+  EXPECT_FALSE(level->_isDead);
+  EXPECT_NEAR(man->transform()->position().x, home.x, 1e-3f);
+  EXPECT_NEAR(man->transform()->position().y, home.y, 1e-3f);
+  EXPECT_EQ(host.LevelErrors(), 1);
+}
+
+TEST_F(ChristLevels, Level3TipTakesTheCanesAwayForGoodAndAFlickStillMeetsTheWall) {
+  auto* level = ShowChristmas<Christ003>(3);
+  ASSERT_NE(level, nullptr);
+  TipSequence(false);
+  EXPECT_TRUE(Find("Maze/CaneB")->activeSelf());
+  TipSequence(true);
+  EXPECT_FALSE(Find("Maze/CaneB")->activeSelf());
+  EXPECT_FALSE(Find("Maze/CaneC")->activeSelf());
+  level->Refresh();
+  Frames(40);
+  EXPECT_FALSE(Find("Maze/CaneB")->activeSelf());
+  // A flick from the start to beyond the wall above it in one frame: he meets the wall on the way.
+  ASSERT_EQ(Run("finger 0 down Gingerbread\nfinger 0 move @-240,-150\nwait 0.5\nfinger 0 up @-240,-150\n"), 0);
+  EXPECT_EQ(host.LevelErrors(), 1);
+  // The bell hanging in the second corridor is an obstacle too.
+  Frames(30);
+  ASSERT_EQ(Run("drag Gingerbread to @240,-330 in 1\ndrag Gingerbread to @240,-120 in 0.5\n"
+                "drag Gingerbread to @-100,-120 in 1\n"),
+            0);
+  EXPECT_EQ(host.LevelErrors(), 2);
+  EXPECT_FALSE(host.LevelWon());
 }
 
 }  // namespace
