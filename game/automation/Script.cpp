@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -61,7 +62,7 @@ const std::map<std::string, Verb>& Verbs() {
       {"pinch", {1, 1}},       {"swipe", {2, 2}},     {"shake", {1, 1}},       {"tilt", {1, 1}},
       {"orientation", {1, 1}}, {"battery", {2, 2}},   {"brightness", {1, 1}},  {"type", {1, -1}},
       {"key", {1, 1}},         {"wait", {1, 1}},      {"frames", {1, 1}},      {"repeat", {2, -1}},
-      {"expect", {1, 3}},      {"dump", {0, 1}},      {"screenshot", {1, 1}},
+      {"expect", {1, 3}},      {"dump", {0, 1}},      {"screenshot", {1, 1}},  {"seed", {1, 1}},
   };
   return v;
 }
@@ -453,6 +454,12 @@ struct ScriptRunner::Impl {
     if (verb == "wait") {
       if (!ToFloat(w[1], s) || s < 0) return Fail("bad seconds '" + w[1] + "'");
       Seconds(s);
+      return true;
+    }
+    if (verb == "seed") {
+      // As --seed, at this point of the script: random levels replay the same from here in any host.
+      if (!ToInt(w[1], n) || n < 0) return Fail("bad seed '" + w[1] + "'");
+      Random::Seed(uint64_t(n));
       return true;
     }
     if (verb == "frames") {

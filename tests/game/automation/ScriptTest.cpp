@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -146,6 +147,19 @@ TEST_F(ScriptTest, TimeCommandsStepFramesAndSensorsReachInput) {
   EXPECT_EQ(Input::deviceOrientation(), DeviceOrientation::FaceDown);
   EXPECT_EQ(Input::batteryStatus(), BatteryStatus::Charging);
   EXPECT_NEAR(Input::screenBrightness(), 0.25f, 1e-6);
+}
+
+TEST_F(ScriptTest, SeedRestartsTheGameRandomGenerator) {
+  EXPECT_EQ(Run("seed 42\n"), 0);
+  int a = Random::Range(0, 1 << 30), b = Random::Range(0, 1 << 30);
+  EXPECT_EQ(Run("seed 42\n"), 0);
+  EXPECT_EQ(Random::Range(0, 1 << 30), a);
+  EXPECT_EQ(Random::Range(0, 1 << 30), b);
+  EXPECT_EQ(Run("seed 43\n"), 0);
+  EXPECT_NE(Random::Range(0, 1 << 30), a);
+  std::string out;
+  EXPECT_EQ(Run("seed -1\n", &out), 1);
+  EXPECT_NE(out.find("bad seed"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "game/levels/christmas/Christ001.h"
 #include "game/levels/christmas/Christ002.h"
 #include "game/levels/christmas/Christ003.h"
+#include "game/levels/christmas/Christ004.h"
+#include "engine/core/Random.h"
+#include "engine/render/Text.h"
 #include "engine/physics/Collider2D.h"
 
 namespace zn::test {
@@ -262,6 +265,85 @@ TEST_F(ChristLevels, Level3TipTakesTheCanesAwayForGoodAndAFlickStillMeetsTheWall
             0);
   EXPECT_EQ(host.LevelErrors(), 2);
   EXPECT_FALSE(host.LevelWon());
+}
+
+// ---- level 4 --------------------------------------------------------------------------------------
+
+TEST_F(ChristLevels, Level4SpentTipsMakeCandiesLikelierUntilADroppingRestarts) {
+  auto* level = ShowChristmas<Christ004>(4);
+  ASSERT_NE(level, nullptr);
+  auto candyShare = [&] {
+    int candies = 0;
+    for (int i = 0; i < 30000; ++i) candies += level->DrawWeight() != 0;
+    return candies / 30000.0;
+  };
+  Random::Seed(3);
+  level->ClickStart();
+  EXPECT_NEAR(candyShare(), 0.5, 0.02);
+  TipSequence(true);
+  EXPECT_EQ(level->GiftDropWeight, 2);
+  EXPECT_NEAR(candyShare(), 2.0 / 3, 0.02);
+  TipSequence(true);
+  EXPECT_NEAR(candyShare(), 3.0 / 4, 0.02);
+  for (int i = 0; i < 1000; ++i) {
+    float x = level->DrawX();
+    ASSERT_GE(x, level->leftEdge);
+    ASSERT_LE(x, level->rightEdge);
+  }
+  // A dropping: an error at the centre, and the restart forgets the tips.
+  level->Drop();
+  level->OnTriggerShit(nullptr);
+  EXPECT_EQ(host.LevelErrors(), 1);
+  EXPECT_EQ(host.errorMarks.back(), Vec3(0, 0, 0));
+  EXPECT_EQ(level->GiftDropWeight, 1);
+  EXPECT_TRUE(level->items.empty());
+  EXPECT_TRUE(level->mStartBtn->activeSelf());
+  EXPECT_FALSE(level->IsGameIng);
+}
+
+TEST_F(ChristLevels, Level4PausesWhileTheTipPopupIsOpen) {
+  auto* level = ShowChristmas<Christ004>(4);
+  ASSERT_NE(level, nullptr);
+  Frames(70);  // over a second open: the first drop comes at once
+  level->ClickStart();
+  Frames(2);
+  ASSERT_EQ(level->items.size(), 1u);
+  RectTransform* first = level->items[0]->rectTransform();
+  EventCenter::Broadcast(UtilsEventType::OnTipsDialogShow);
+  float y = first->anchoredPosition().y;
+  Frames(180);
+  EXPECT_EQ(level->items.size(), 1u);
+  EXPECT_FLOAT_EQ(first->anchoredPosition().y, y);
+  EventCenter::Broadcast(UtilsEventType::OnTipsDialogClose);
+  // The drop timer did not run meanwhile: the next drop is a second after the first, not at once.
+  Frames(30);
+  EXPECT_EQ(level->items.size(), 1u);
+  EXPECT_LT(first->anchoredPosition().y, y);
+  Frames(40);
+  EXPECT_EQ(level->items.size(), 2u);
+}
+
+TEST_F(ChristLevels, Level4TheFifthCandyFreezesTheRestAndLaterCatchesCountForNothing) {
+  auto* level = ShowChristmas<Christ004>(4);
+  ASSERT_NE(level, nullptr);
+  Frames(70);
+  level->ClickStart();
+  Frames(200);
+  ASSERT_GE(level->items.size(), 3u);
+  for (int i = 0; i < 5; ++i) level->OnGetGift(nullptr);
+  EXPECT_FALSE(level->IsGameIng);
+  EXPECT_EQ(level->levelQuestionText->text(), "Catch 0 candies.");
+  std::vector<float> ys;
+  for (auto& g : level->items) ys.push_back(g->rectTransform()->anchoredPosition().y);
+  Frames(20);
+  for (size_t i = 0; i < ys.size(); ++i) EXPECT_FLOAT_EQ(level->items[i]->rectTransform()->anchoredPosition().y, ys[i]);
+  // The catcher dragged into a frozen candy or dropping before the win shows: nothing happens.
+  level->OnGetGift(nullptr);
+  level->OnTriggerShit(nullptr);
+  EXPECT_EQ(level->curGetNum, 5);
+  EXPECT_EQ(host.LevelErrors(), 0);
+  Frames(30);
+  EXPECT_TRUE(host.LevelWon());
 }
 
 }  // namespace
