@@ -11,6 +11,8 @@
 #include "game/levels/christmas/Christ002.h"
 #include "game/levels/christmas/Christ003.h"
 #include "game/levels/christmas/Christ004.h"
+#include "game/levels/christmas/Christ005.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Random.h"
 #include "engine/render/Text.h"
 #include "engine/physics/Collider2D.h"
@@ -344,6 +346,29 @@ TEST_F(ChristLevels, Level4TheFifthCandyFreezesTheRestAndLaterCatchesCountForNot
   EXPECT_EQ(host.LevelErrors(), 0);
   Frames(30);
   EXPECT_TRUE(host.LevelWon());
+}
+
+// ---- level 5 --------------------------------------------------------------------------------------
+
+TEST_F(ChristLevels, Level5RestartForgetsTheFoundDifferences) {
+  auto* level = ShowChristmas<Christ005>(5);
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->deffrients.size(), 10u);
+  ASSERT_EQ(level->diffrientsLable.size(), 10u);
+  level->buttonEvent(3);
+  level->buttonEvent(1);
+  EXPECT_EQ(level->total, 3);
+  EXPECT_FALSE(level->deffrients[7]->interactable);
+  EXPECT_TRUE(level->diffrientsLable[2]->activeSelf());
+  level->Refresh();
+  EXPECT_EQ(level->total, 5);
+  for (auto& b : level->deffrients) EXPECT_TRUE(b->interactable);
+  for (auto& m : level->diffrientsLable) EXPECT_FALSE(m->activeSelf());
+  EXPECT_EQ(Find("PictureA/Spot0/Counter")->GetComponent<Text>()->text(), "5");
+  // Found again after the restart: numbered from 1 again.
+  level->buttonEvent(4);
+  EXPECT_EQ(Find("PictureB/Mark4/Order")->GetComponent<Text>()->text(), "1");
+  EXPECT_EQ(host.LevelErrors(), 0);
 }
 
 }  // namespace
