@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -148,9 +147,6 @@ struct ScriptRunner::Impl {
   AutomationHost& host;
   std::ostream& out;
   std::string failure;  // what went wrong in the current command
-  // `seed N`: the random generator restarts from N as the next level appears, so a shuffled deal
-  // is the same in every host and language, whatever ran before it.
-  std::optional<uint64_t> levelSeed;
 
   bool Fail(std::string msg) {
     failure = std::move(msg);
@@ -310,14 +306,7 @@ struct ScriptRunner::Impl {
       if (!ToInt(w[1], n) || n < 1) return Fail("bad level number '" + w[1] + "'");
       std::string err;
       if (!host.ShowLevel(n, verb == "christmas", err)) return Fail(err);
-      if (levelSeed) Random::Seed(*levelSeed);
-      levelSeed.reset();
       Frames(2);
-      return true;
-    }
-    if (verb == "seed") {
-      if (!ToInt(w[1], n) || n < 0) return Fail("bad seed '" + w[1] + "'");
-      levelSeed = uint64_t(n);
       return true;
     }
     if (verb == "tap" || verb == "press" || verb == "release") {
@@ -465,6 +454,12 @@ struct ScriptRunner::Impl {
     if (verb == "wait") {
       if (!ToFloat(w[1], s) || s < 0) return Fail("bad seconds '" + w[1] + "'");
       Seconds(s);
+      return true;
+    }
+    if (verb == "seed") {
+      // As --seed, at this point of the script: random levels replay the same from here in any host.
+      if (!ToInt(w[1], n) || n < 0) return Fail("bad seed '" + w[1] + "'");
+      Random::Seed(uint64_t(n));
       return true;
     }
     if (verb == "frames") {

@@ -150,7 +150,7 @@ void Christ009::Methods(MethodRegistrar<Christ009>& r) {
 void Christ009::OnEnable() {
   Base::OnEnable();
   if (_listening) return;
-  AddTipListeners(this);
+  ListenToTipEvents(this, true);
   _listening = true;
 }
 
@@ -158,7 +158,7 @@ void Christ009::OnDisable() {
   Base::OnDisable();
   if (!_listening) return;
   _listening = false;
-  RemoveTipListeners(this);
+  ListenToTipEvents(this, false);
 }
 
 void Christ009::Start() {

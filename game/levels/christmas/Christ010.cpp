@@ -125,7 +125,7 @@ void Christ010::Awake() {
 void Christ010::OnEnable() {
   Base::OnEnable();
   if (_listening) return;
-  AddTipListeners(this);
+  ListenToTipEvents(this, true);
   _listening = true;
 }
 
@@ -133,7 +133,7 @@ void Christ010::OnDisable() {
   Base::OnDisable();
   if (!_listening) return;
   _listening = false;
-  RemoveTipListeners(this);
+  ListenToTipEvents(this, false);
 }
 
 void Christ010::Start() {

@@ -1,24 +1,23 @@
-// For levels that follow the tip popup themselves (to pause while it is open) instead of deriving
-// from ChristBaseLevel: the three tip events go to the level's own OnTipsDialogShow(),
-// OnTipNumModify(int) and OnTipsDialogClose() from its enable step to its disable step.
+// The tip popup's three events (shown, a tip spent or earned, closed) for a level that reacts to
+// them itself, e.g. to pause while the popup is open. The level has OnTipsDialogShow(),
+// OnTipNumModify(int) and OnTipsDialogClose(); call with true when enabled, false when disabled.
 #pragma once
 
 #include "game/app/EventCenter.h"
 
-template <class L>
-void AddTipListeners(L* level) {
-  EventCenter::AddListener(UtilsEventType::OnTipsDialogShow, level, &L::OnTipsDialogShow);
-  EventCenter::AddListener(UtilsEventType::OnTipNumModify, level, &L::OnTipNumModify);
-  EventCenter::AddListener(UtilsEventType::OnTipsDialogClose, level, &L::OnTipsDialogClose);
-}
-
-template <class L>
-void RemoveTipListeners(L* level) {
+template <class Level>
+void ListenToTipEvents(Level* level, bool listen) {
+  if (listen) {
+    EventCenter::AddListener(UtilsEventType::OnTipsDialogShow, level, &Level::OnTipsDialogShow);
+    EventCenter::AddListener(UtilsEventType::OnTipNumModify, level, &Level::OnTipNumModify);
+    EventCenter::AddListener(UtilsEventType::OnTipsDialogClose, level, &Level::OnTipsDialogClose);
+    return;
+  }
   // The table may have been cleared under a live level (tests); a missing entry has nothing to remove.
   if (EventCenter::HasEntry(UtilsEventType::OnTipsDialogShow))
-    EventCenter::RemoveListener(UtilsEventType::OnTipsDialogShow, level, &L::OnTipsDialogShow);
+    EventCenter::RemoveListener(UtilsEventType::OnTipsDialogShow, level, &Level::OnTipsDialogShow);
   if (EventCenter::HasEntry(UtilsEventType::OnTipNumModify))
-    EventCenter::RemoveListener(UtilsEventType::OnTipNumModify, level, &L::OnTipNumModify);
+    EventCenter::RemoveListener(UtilsEventType::OnTipNumModify, level, &Level::OnTipNumModify);
   if (EventCenter::HasEntry(UtilsEventType::OnTipsDialogClose))
-    EventCenter::RemoveListener(UtilsEventType::OnTipsDialogClose, level, &L::OnTipsDialogClose);
+    EventCenter::RemoveListener(UtilsEventType::OnTipsDialogClose, level, &Level::OnTipsDialogClose);
 }
