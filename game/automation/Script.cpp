@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
 #include <ostream>
 #include <sstream>
 
@@ -147,6 +149,7 @@ struct ScriptRunner::Impl {
   AutomationHost& host;
   std::ostream& out;
   std::string failure;  // what went wrong in the current command
+  std::optional<uint64_t> lastSeed;  // set by `seed`, for the command right after it only
 
   bool Fail(std::string msg) {
     failure = std::move(msg);
@@ -299,6 +302,9 @@ struct ScriptRunner::Impl {
 
   bool Execute(const std::vector<std::string>& w) {
     const std::string& verb = w[0];
+    // A seed given right before a level is given again as that level appears, so a level that
+    // shuffles on its first frame deals the same whatever the host draws while it shows the level.
+    const std::optional<uint64_t> seededBefore = std::exchange(lastSeed, std::nullopt);
     int n = 0;
     float s = 0;
     Vec2 p, q;
@@ -306,6 +312,7 @@ struct ScriptRunner::Impl {
       if (!ToInt(w[1], n) || n < 1) return Fail("bad level number '" + w[1] + "'");
       std::string err;
       if (!host.ShowLevel(n, verb == "christmas", err)) return Fail(err);
+      if (seededBefore) Random::Seed(*seededBefore);
       Frames(2);
       return true;
     }
@@ -460,6 +467,7 @@ struct ScriptRunner::Impl {
       // As --seed, at this point of the script: random levels replay the same from here in any host.
       if (!ToInt(w[1], n) || n < 0) return Fail("bad seed '" + w[1] + "'");
       Random::Seed(uint64_t(n));
+      lastSeed = uint64_t(n);
       return true;
     }
     if (verb == "frames") {
