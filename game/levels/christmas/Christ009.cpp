@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -185,8 +186,12 @@ void Christ009::ClickStartBtn() {
 }
 
 Routine Christ009::EnergyRoutine() {
+  // Ticks keep to their own clock (start + k intervals), so frame rounding never adds up.
+  float due = Time::time;
+  const float* next = &due;
   for (;;) {
-    co_await WaitSeconds(spendEnergyDistance);
+    due += spendEnergyDistance;
+    co_await WaitUntil([next] { return Time::time + 1e-4f >= *next; });
     if (usedVip) co_return;
     if (!isShowTip) {
       curEnermy -= float(perSpendEnergy);
