@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/FieldAccess.h"
 #include "game/automation/AutomationHost.h"
+#include "game/data/Localization.h"
 #include "game/framework/time/DateTime.h"
 #include "game/framework/time/DeviceClock.h"
 
@@ -70,7 +71,7 @@ const std::map<std::string, Verb>& Verbs() {
       {"orientation", {1, 1}}, {"battery", {2, 2}},   {"brightness", {1, 1}},  {"type", {1, -1}},
       {"key", {1, 2}},         {"wait", {1, 1}},      {"frames", {1, 1}},      {"repeat", {2, -1}},
       {"expect", {1, 3}},      {"dump", {0, 1}},      {"screenshot", {1, 1}},  {"gyro", {1, 1}},
-      {"clock", {2, 2}},       {"seed", {1, 1}},
+      {"clock", {2, 2}},       {"seed", {1, 1}},      {"type-text", {1, 1}},
   };
   return v;
 }
@@ -496,6 +497,15 @@ struct ScriptRunner::Impl {
     if (verb == "type") {
       std::string text;
       for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
+      Input::InjectText(text);
+      host.StepFrame();
+      return true;
+    }
+    // An answer that differs by language: the text under KEY in the current language, as a player who
+    // reads the question in that language would type it.
+    if (verb == "type-text") {
+      std::string text = Localization::GetText(w[1]);
+      if (text.empty() || text == w[1]) return Fail("no text under the key '" + w[1] + "'");
       Input::InjectText(text);
       host.StepFrame();
       return true;

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/automation/AutomationHost.h"
 #include "game/automation/Script.h"
+#include "game/data/Localization.h"
 #include "game/engagement/EngagementTime.h"
 #include "game/framework/time/DateTime.h"
 #include "game/framework/time/DeviceClock.h"
@@ -55,6 +56,16 @@ class ScriptKeyProbe : public Component {
   }
 };
 ZN_REGISTER(ScriptKeyProbe)
+
+// Collects the text the input layer reports, frame by frame.
+class ScriptTextProbe : public Component {
+  ZN_COMPONENT(ScriptTextProbe, Component)
+ public:
+  std::string typed;
+  uint8_t UpdateMask() const override { return kUpdate; }
+  void Update() override { typed += Input::inputString(); }
+};
+ZN_REGISTER(ScriptTextProbe)
 
 class FakeHost : public AutomationHost {
  public:
@@ -210,6 +221,18 @@ TEST_F(ScriptTest, KeyDownHoldsTheKeyUntilKeyUp) {
   std::string out;
   EXPECT_EQ(Run("key nokey down\n", &out), 1);
   EXPECT_NE(out.find("unknown key 'nokey'"), std::string::npos) << out;
+}
+
+TEST_F(ScriptTest, TypeTextTypesTheKeysTextInTheCurrentLanguage) {
+  Localization::Init("Key,en,ja\nanswer,word,言葉\n", "ja");
+  auto* probe = host.root->AddComponent<ScriptTextProbe>();
+  EXPECT_EQ(Run("type-text answer\n"), 0);
+  EXPECT_EQ(probe->typed, "言葉");
+  std::string out;
+  EXPECT_EQ(Run("type-text missing\n", &out), 1) << "a key without text types nothing";
+  EXPECT_NE(out.find("missing"), std::string::npos) << out;
+  EXPECT_EQ(probe->typed, "言葉");
+  Localization::Clear();
 }
 
 TEST_F(ScriptTest, GyroSetsTheAttitudeAndTheRateFollowsFromTheChange) {
