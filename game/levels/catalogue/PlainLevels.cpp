@@ -52,6 +52,15 @@ ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 241–270
+ZN_PLAIN_LEVEL(Level252, LevelBasePage)
+ZN_PLAIN_LEVEL(Level255, LevelBasePage)
+ZN_PLAIN_LEVEL(Level259, LevelBasePage)
+ZN_PLAIN_LEVEL(Level261, LevelBasePage)
+ZN_PLAIN_LEVEL(Level263, LevelBasePage)
+ZN_PLAIN_LEVEL(Level265, LevelBasePage)
+ZN_PLAIN_LEVEL(Level266, LevelBasePage)
+ZN_PLAIN_LEVEL(Level267, LevelBasePage)
+ZN_PLAIN_LEVEL(Level269, LevelBasePage)
 
 
 // 271–300
