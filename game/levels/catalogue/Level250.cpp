@@ -28,12 +28,12 @@ Color Level250::SkyColour(float sunY) const {
 void Level250::Start() {
   LevelBasePage::Start();
   if (!sun || !moon) return;
-  sun->onDrag = CallbackSlot<PointerEventData&>::CallbackType([this](PointerEventData&) {
+  sun->onDragMoved = CallbackSlot<PointerEventData&>::CallbackType([this](PointerEventData&) {
     Vec3 s = sun->transform()->localPosition();
     if (contentBGImg) contentBGImg->SetColor(SkyColour(s.y));
     moon->transform()->SetLocalPosition({s.x, s.y + _disSunMoon, s.z});
   });
-  moon->onDrag = CallbackSlot<PointerEventData&>::CallbackType([this](PointerEventData&) {
+  moon->onDragMoved = CallbackSlot<PointerEventData&>::CallbackType([this](PointerEventData&) {
     Vec3 m = moon->transform()->localPosition();
     sun->transform()->SetLocalPosition({m.x, m.y - _disSunMoon, m.z});
   });
