@@ -102,7 +102,7 @@ int RunScript(const CommandLine& cl) {
     std::fprintf(stderr, "%s: %s\n", cl.script.c_str(), error.c_str());
     return 2;
   }
-  zn::Camera::main()->SetScreen(750, 1334);
+  zn::Camera::main()->SetScreen(cl.width, cl.height);
   BuildStartScene(OptionsFrom(cl, AdsMode::Instant));
   GameAutomationHost host;
   if (!WaitUntilReady(host)) return 1;

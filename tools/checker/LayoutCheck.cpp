@@ -1,0 +1,328 @@
+#include "tools/checker/LayoutCheck.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
+#include "engine/core/World.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/resources/ResourcesInternal.h"
+#include "game/data/Localization.h"
+#include "game/data/LocalizotionText.h"
+#include "game/play/ContentController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zn {
+
+const ScreenShape kScreenShapes[3] = {{"3:4", 1000}, {"16:9", 1334}, {"19.5:9", 1625}};
+const char* const kLayoutLanguages[6] = {"en", "cn", "pt", "es", "de", "ja"};
+
+namespace {
+
+std::string PathOf(const GameObject& root, const GameObject& go) {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* g = &go; g && g != &root; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr)
+    chain.push_back(g);
+  std::string out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) out += (out.empty() ? "" : "/") + (*it)->name();
+  return out.empty() ? root.name() : out;
+}
+
+// Letters other than the multiplication-sign "x" next to a number: "×2", "X1" and "+1 💡" need no key.
+bool NeedsTranslation(const std::u32string& t) {
+  auto digit = [&](size_t i) { return i < t.size() && t[i] >= U'0' && t[i] <= U'9'; };
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!u_isalpha(UChar32(t[i]))) continue;
+    if ((t[i] == U'x' || t[i] == U'X') && (digit(i + 1) || (i > 0 && digit(i - 1)) ||
+                                           (i + 2 < t.size() && t[i + 1] == U' ' && digit(i + 2))))
+      continue;
+    return true;
+  }
+  return false;
+}
+
+// The laid-out lines with "/" where each line ends, for a problem message.
+std::string ShowLines(const TextLayoutResult& r) {
+  std::string out;
+  int line = 0;
+  for (const LaidGlyph& g : r.glyphs) {
+    if (g.line != line) { out += " / "; line = g.line; }
+    out += EncodeUtf8(g.cluster);
+  }
+  return out;
+}
+
+Rect WorldBox(const RectTransform& rt) {
+  Vec3 c[4];
+  rt.GetWorldCorners(c);
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) {
+    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Interactive(const GameObject& go) {
+  for (auto& c : go.components()) {
+    if (!c->enabled()) continue;
+    Component* p = c.get();
+    if (dynamic_cast<IPointerClickHandler*>(p) || dynamic_cast<IPointerDownHandler*>(p) ||
+        dynamic_cast<IBeginDragHandler*>(p) || dynamic_cast<IDropHandler*>(p))
+      return true;
+  }
+  return false;
+}
+
+struct Walk {
+  const GameObject& root;
+  const LayoutCheckTarget& target;
+  std::vector<ResourceError>& problems;
+  Rect screen;
+
+  void Problem(const GameObject& go, const char* what, const std::string& message) {
+    problems.push_back({target.file, PathOf(root, go), what, target.lang + " " + target.shape.name + ": " + message});
+  }
+
+  void Label(const GameObject& go, const Text& label) {
+    if (!label.enabled() || label.color().a <= 0.01f) return;
+    std::string text = target.textOf ? target.textOf(go, label) : label.text();
+    if (text.empty()) return;
+    if (target.literalNeedsKey && !go.GetComponent<LocalizotionText>() && !go.GetComponent<LanguageNeutral>() &&
+        NeedsTranslation(DecodeUtf8(text)) && go.name() != "ContentName")
+      Problem(go, "Text", "literal text \"" + text + "\" has no localisation key (or mark it LanguageNeutral)");
+    TextSettings s;
+    s.fontSize = float(label.fontSize);
+    s.lineSpacing = label.lineSpacing;
+    s.alignment = label.alignment;
+    s.horizontalOverflow = label.horizontalOverflow;
+    s.verticalOverflow = label.verticalOverflow;
+    s.bestFit = label.bestFit;
+    s.minSize = label.bestFitMinSize;
+    s.maxSize = label.bestFitMaxSize;
+    s.richText = label.richText;
+    s.language = target.lang;
+    Vec2 box = go.rectTransform()->size();
+    Text::SetLanguage(target.lang);
+    TextLayoutResult r = LayoutText(text, s, box, Text::CurrentMetrics(label.bold));
+    const float authored = label.bestFit ? float(std::min(label.bestFitMaxSize, std::max(label.fontSize, label.bestFitMinSize)))
+                                         : float(label.fontSize);
+    std::ostringstream why;
+    if (r.visibleLines < int(r.lineWidths.size()))
+      why << "cuts off " << (r.lineWidths.size() - r.visibleLines) << " of " << r.lineWidths.size() << " lines";
+    else if (r.width > box.x + 1)
+      why << "runs " << int(std::ceil(r.width - box.x)) << " past its box's width";
+    else if (r.height > box.y + r.lineHeight * 0.05f)
+      why << "runs " << int(std::ceil(r.height - box.y)) << " past its box's height";
+    if (!why.str().empty())
+      Problem(go, "Text", "\"" + text + "\" " + why.str() + " (" + std::to_string(int(box.x)) + "×" +
+                              std::to_string(int(box.y)) + " at size " + std::to_string(int(r.fontSize)) + ")");
+    else if (r.fontSize < kBestFitFloor * authored - 1e-3f)
+      Problem(go, "Text", "\"" + text + "\" shrinks to size " + std::to_string(int(r.fontSize)) + " of " +
+                              std::to_string(int(authored)) + " (below " + std::to_string(int(kBestFitFloor * 100)) + " %)");
+    if (r.splitWord) Problem(go, "Text", "breaks inside a word: \"" + ShowLines(r) + "\"");
+  }
+
+  void Picture(const GameObject& go, const Image& img) {
+    if (!img.enabled() || !img.sprite || img.type != ImageType::Simple) return;
+    const std::string& id = img.sprite->id();
+    if (id.rfind("shape:roundrect", 0) != 0) return;
+    Vec2 size = go.rectTransform()->size();
+    if (std::fabs(size.x - img.sprite->width()) > 1 || std::fabs(size.y - img.sprite->height()) > 1)
+      Problem(go, "Image", "rounded rectangle " + id + " stretched to " + std::to_string(int(size.x)) + "×" +
+                               std::to_string(int(size.y)) + " (its corners turn oval): make it Sliced");
+  }
+
+  // An element lies wholly on the screen, and so do its parts (a badge, a label). One larger than half
+  // the screen (a background, a neck that runs off the top) needs only a fingertip's worth on it.
+  void OnScreen(const GameObject& go, const GameObject& control) {
+    if (!go.rectTransform() || !control.rectTransform()) return;
+    Rect b = WorldBox(*go.rectTransform()), c = WorldBox(*control.rectTransform());
+    if (b.width <= 0 || b.height <= 0) return;
+    const float tol = 1, finger = 88;
+    bool oversized = c.width > screen.width / 2 || c.height > screen.height / 2;
+    if (!oversized) {
+      if (b.x >= screen.x - tol && b.y >= screen.y - tol && b.xMax() <= screen.xMax() + tol && b.yMax() <= screen.yMax() + tol)
+        return;
+    } else {
+      if (&go != &control) return;
+      float w = std::min(b.xMax(), screen.xMax()) - std::max(b.x, screen.x);
+      float h = std::min(b.yMax(), screen.yMax()) - std::max(b.y, screen.y);
+      if (w >= std::min(b.width, finger) - tol && h >= std::min(b.height, finger) - tol) return;
+    }
+    Problem(go, "RectTransform",
+            std::string(&go == &control ? "interactive element" : "part of " + PathOf(root, control)) +
+                " lies outside the screen");
+  }
+
+  // control: the nearest interactive ancestor (or self); masked: inside a scroll view or mask.
+  void Visit(const GameObject& go, const GameObject* control, bool masked) {
+    if (!go.activeSelf()) return;
+    if (!control && !masked && Interactive(go)) control = &go;
+    if (const Text* t = go.GetComponent<Text>()) Label(go, *t);
+    if (const Image* i = go.GetComponent<Image>()) Picture(go, *i);
+    if (control && !masked && (go.GetComponent<Graphic>() || &go == control)) OnScreen(go, *control);
+    bool maskedBelow = masked || go.GetComponent<RectMask2D>() || go.GetComponent<ScrollRect>();
+    for (int i = 0; i < go.transform()->childCount(); ++i)
+      Visit(*go.transform()->GetChild(i)->gameObject(), control, maskedBelow);
+  }
+};
+
+// Table of interface texts: key -> language -> text.
+using TextTable = std::map<std::string, std::map<std::string, std::string>>;
+
+TextTable ReadTextTable(const std::string& root) {
+  TextTable table;
+  std::string csv;
+  if (!detail::ReadFile(root + "/Config/TextConfig.csv", csv)) return table;
+  std::istringstream in(csv);
+  std::string line;
+  std::vector<std::string> header;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    std::vector<std::string> cells = Localization::SplitCells(line);
+    if (header.empty()) { header = cells; continue; }
+    for (size_t i = 1; i < cells.size() && i < header.size(); ++i) table[cells[0]][header[i]] = cells[i];
+  }
+  return table;
+}
+
+// Level template path -> language -> question.
+using Questions = std::map<std::string, std::map<std::string, std::string>>;
+
+Questions ReadQuestions(const std::string& root) {
+  Questions out;
+  for (const char* lang : kLayoutLanguages)
+    for (bool christmas : {false, true}) {
+      std::string text;
+      std::string file = root + "/Config/" + lang + (christmas ? "/Activity/ChristQuestionConfig.json" : "/QuestionConfig.json");
+      if (!detail::ReadFile(file, text)) continue;
+      nlohmann::json records = nlohmann::json::parse(text, nullptr, false);
+      if (!records.is_array()) continue;
+      for (const auto& r : records) {
+        if (!r.is_object() || !r.contains("name") || !r["name"].is_string()) continue;
+        std::string q = r.value("question", std::string());
+        out[ContentController::LevelPath(r["name"].get<std::string>(), christmas)][lang] = q;
+      }
+    }
+  return out;
+}
+
+// One line for a fault seen in several languages or shapes: "every language, 3:4", "ja, cn 16:9".
+void MergeAcrossLanguagesAndShapes(const std::vector<ResourceError>& found, std::vector<ResourceError>& out) {
+  struct Seen {
+    ResourceError first;
+    std::vector<std::pair<std::string, std::string>> where;  // language, shape
+  };
+  std::vector<Seen> merged;
+  std::map<std::string, size_t> index;
+  for (const ResourceError& e : found) {
+    size_t sp = e.message.find(' '), colon = e.message.find(": ");
+    if (sp == std::string::npos || colon == std::string::npos || sp > colon) {
+      out.push_back(e);
+      continue;
+    }
+    std::string lang = e.message.substr(0, sp), shape = e.message.substr(sp + 1, colon - sp - 1);
+    ResourceError bare = e;
+    bare.message = e.message.substr(colon + 2);
+    std::string key = bare.ToString();
+    auto [it, fresh] = index.emplace(key, merged.size());
+    if (fresh) merged.push_back({bare, {}});
+    merged[it->second].where.push_back({lang, shape});
+  }
+  for (Seen& s : merged) {
+    std::vector<std::string> parts;
+    std::map<std::string, std::vector<std::string>> langsByShape;
+    for (auto& [l, sh] : s.where) langsByShape[sh].push_back(l);
+    std::map<std::string, std::vector<std::string>> shapesByLangs;
+    for (const ScreenShape& shape : kScreenShapes) {
+      auto it = langsByShape.find(shape.name);
+      if (it == langsByShape.end()) continue;
+      std::string langs;
+      if (it->second.size() == std::size(kLayoutLanguages)) langs = "every language";
+      else
+        for (auto& l : it->second) langs += (langs.empty() ? "" : ", ") + l;
+      shapesByLangs[langs].push_back(shape.name);
+    }
+    for (auto& [langs, shapes] : shapesByLangs) {
+      std::string sh;
+      if (shapes.size() == std::size(kScreenShapes)) sh = "every shape";
+      else
+        for (auto& x : shapes) sh += (sh.empty() ? "" : ", ") + x;
+      parts.push_back(langs + " at " + sh);
+    }
+    std::string where;
+    for (auto& p : parts) where += (where.empty() ? "" : "; ") + p;
+    ResourceError e = s.first;
+    e.message = where + ": " + e.message;
+    out.push_back(e);
+  }
+}
+
+}  // namespace
+
+void CheckLayout(const GameObject& root, const LayoutCheckTarget& target, std::vector<ResourceError>& problems) {
+  Walk w{root, target, problems, {-375, -target.shape.height / 2, 750, target.shape.height}};
+  w.Visit(root, nullptr, false);
+}
+
+void CheckTemplateLayouts(const std::string& resourcesRoot, const std::vector<std::string>& templates,
+                          std::vector<ResourceError>& problems) {
+  TextTable table = ReadTextTable(resourcesRoot);
+  Questions questions = ReadQuestions(resourcesRoot);
+  const std::string previousLanguage = Text::language();
+  std::vector<ResourceError> found;
+  GameObject* screen = GameObject::Create("Screen");
+  screen->SetActive(false);  // clones stay asleep: no component of theirs runs
+  for (const std::string& path : templates) {
+    std::shared_ptr<Template> t = Resources::LoadTemplate(path);
+    if (!t || !t->prototype()) continue;
+    GameObject* clone = Instantiate(*t, screen);
+    if (!clone) continue;
+    RectTransform* rt = clone->rectTransform();
+    if (rt && (clone->GetComponent<Canvas>() || (rt->anchorMin == Vec2{0, 0} && rt->anchorMax == Vec2{1, 1}))) {
+      rt->SetAnchors({0, 0}, {1, 1});
+      rt->sizeDelta = {0, 0};
+      rt->SetAnchoredPosition({0, 0});
+    }
+    auto q = questions.find(path);
+    std::string file = path + ".json";
+    for (const ScreenShape& shape : kScreenShapes) {
+      screen->rectTransform()->sizeDelta = {750, shape.height};
+      for (const char* lang : kLayoutLanguages) {
+        LayoutCheckTarget target{file, lang, shape, {}, true};
+        target.textOf = [&](const GameObject& go, const Text& label) -> std::string {
+          if (const auto* key = go.GetComponent<LocalizotionText>(); key && !key->key.empty()) {
+            auto row = table.find(key->key);
+            if (row == table.end() || row->second[lang].empty()) return label.text();
+            return row->second[lang];
+          }
+          if (go.name() == "ContentName" && q != questions.end()) return q->second[lang];
+          return label.text();
+        };
+        CheckLayout(*clone, target, found);
+      }
+    }
+    GameObject::Destroy(clone);
+    World::Get().FlushDestroyed();
+  }
+  GameObject::Destroy(screen);
+  World::Get().FlushDestroyed();
+  Text::SetLanguage(previousLanguage);
+  MergeAcrossLanguagesAndShapes(found, problems);
+}
+
+}  // namespace zn
