@@ -50,9 +50,11 @@ void Mark(UBreakIteratorType type, std::string_view lang, const std::u16string& 
 }
 
 bool IsDigit(char32_t c) { return u_getIntPropertyValue(UChar32(c), UCHAR_LINE_BREAK) == U_LB_NUMERIC; }
-bool IsHan(char32_t c) {
+// A counter or measure word: an ideograph or kana right after a number ("2个", "2つ", "3日目").
+bool IsCounter(char32_t c) {
   UErrorCode status = U_ZERO_ERROR;
-  return uscript_getScript(UChar32(c), &status) == USCRIPT_HAN;
+  UScriptCode s = uscript_getScript(UChar32(c), &status);
+  return s == USCRIPT_HAN || s == USCRIPT_HIRAGANA || s == USCRIPT_KATAKANA;
 }
 bool IsSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == 0xA0; }
 
@@ -87,9 +89,9 @@ BreakChances FindBreaks(std::u32string_view text, std::string_view lang) {
   Mark(UBRK_WORD, lang, u16, toCodePoint, out.word);
   out.line[n] = out.word[n] = 1;
   if (lang == "cn" || lang == "ja") {
-    // A number and its counter are one unit: "2个", "2 个", "3日目".
+    // A number and its counter are one unit: "2个", "2 个", "2つ", "3日目".
     for (size_t i = 1; i < n; ++i) {
-      if (!out.line[i] || !IsHan(text[i])) continue;
+      if (!out.line[i] || !IsCounter(text[i])) continue;
       size_t k = i;
       while (k > 0 && IsSpace(text[k - 1])) --k;
       if (k > 0 && IsDigit(text[k - 1])) out.line[i] = 0;

@@ -167,16 +167,18 @@ struct Walk {
                 " lies outside the screen");
   }
 
-  // control: the nearest interactive ancestor (or self); masked: inside a scroll view or mask.
-  void Visit(const GameObject& go, const GameObject* control, bool masked) {
-    if (!go.activeSelf()) return;
-    if (!control && !masked && Interactive(go)) control = &go;
+  // control: the nearest interactive ancestor (or self); masked: inside a scroll view or mask; shown:
+  // active with all its ancestors. Labels that start hidden are checked too (they show later, or are
+  // the rows a list copies); what lies where on the screen only for what is shown.
+  void Visit(const GameObject& go, const GameObject* control, bool masked, bool shown) {
+    shown = shown && go.activeSelf();
+    if (shown && !control && !masked && Interactive(go)) control = &go;
     if (const Text* t = go.GetComponent<Text>()) Label(go, *t);
     if (const Image* i = go.GetComponent<Image>()) Picture(go, *i);
-    if (control && !masked && (go.GetComponent<Graphic>() || &go == control)) OnScreen(go, *control);
+    if (shown && control && !masked && (go.GetComponent<Graphic>() || &go == control)) OnScreen(go, *control);
     bool maskedBelow = masked || go.GetComponent<RectMask2D>() || go.GetComponent<ScrollRect>();
     for (int i = 0; i < go.transform()->childCount(); ++i)
-      Visit(*go.transform()->GetChild(i)->gameObject(), control, maskedBelow);
+      Visit(*go.transform()->GetChild(i)->gameObject(), shown ? control : nullptr, maskedBelow, shown);
   }
 };
 
@@ -276,7 +278,7 @@ void MergeAcrossLanguagesAndShapes(const std::vector<ResourceError>& found, std:
 
 void CheckLayout(const GameObject& root, const LayoutCheckTarget& target, std::vector<ResourceError>& problems) {
   Walk w{root, target, problems, {-375, -target.shape.height / 2, 750, target.shape.height}};
-  w.Visit(root, nullptr, false);
+  w.Visit(root, nullptr, false, true);
 }
 
 void CheckTemplateLayouts(const std::string& resourcesRoot, const std::vector<std::string>& templates,

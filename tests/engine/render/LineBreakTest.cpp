@@ -68,6 +68,7 @@ TEST(LineBreak, ChineseAndJapaneseTailoring) {
   // A number keeps its counter, with or without a space; elsewhere a digit breaks as usual.
   EXPECT_FALSE(at(U"2 个提示", "cn", 2));
   EXPECT_FALSE(at(U"3日目", "ja", 1));
+  EXPECT_FALSE(at(U"ヒントを2つ", "ja", 5));
   EXPECT_TRUE(at(U"2 个提示", "", 2));
   EXPECT_TRUE(at(U"提示2", "cn", 2));
   // Word boundaries come from the dictionary.
