@@ -151,7 +151,8 @@ struct Walk {
     if (!go.rectTransform() || !control.rectTransform()) return;
     Rect b = WorldBox(*go.rectTransform()), c = WorldBox(*control.rectTransform());
     if (b.width <= 0 || b.height <= 0) return;
-    const float tol = 1, finger = 88;
+    const float k = screen.width / 750;  // world units per layout unit (a canvas may scale)
+    const float tol = 0.5f * k, finger = 88 * k;
     bool oversized = c.width > screen.width / 2 || c.height > screen.height / 2;
     if (!oversized) {
       if (b.x >= screen.x - tol && b.y >= screen.y - tol && b.xMax() <= screen.xMax() + tol && b.yMax() <= screen.yMax() + tol)
@@ -277,7 +278,11 @@ void MergeAcrossLanguagesAndShapes(const std::vector<ResourceError>& found, std:
 }  // namespace
 
 void CheckLayout(const GameObject& root, const LayoutCheckTarget& target, std::vector<ResourceError>& problems) {
-  Walk w{root, target, problems, {-375, -target.shape.height / 2, 750, target.shape.height}};
+  // The screen is the outermost rectangle above the tree (the root canvas, or the check's own).
+  const GameObject* top = &root;
+  for (Transform* p = root.transform()->parent(); p; p = p->parent())
+    if (p->gameObject()->rectTransform()) top = p->gameObject();
+  Walk w{root, target, problems, top->rectTransform() ? WorldBox(*top->rectTransform()) : Rect{}};
   w.Visit(root, nullptr, false, true);
 }
 

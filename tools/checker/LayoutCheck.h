@@ -35,7 +35,8 @@ struct LayoutCheckTarget {
   bool literalNeedsKey = false;
 };
 
-// Checks a tree that is laid out on the screen (its root sized to it), appending one problem per fault.
+// Checks a tree laid out on the screen (the outermost rectangle above it), appending one problem per
+// fault: "file: object/path: Component: LANG SHAPE: message".
 void CheckLayout(const GameObject& root, const LayoutCheckTarget& target, std::vector<ResourceError>& problems);
 
 // Every template under the resource root, in every language and screen shape.

@@ -1,4 +1,5 @@
 #include "tests/game/play/PlayScene.h"
+#include "game/play/LevelSelectLinks.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/Text.h"
@@ -314,6 +315,38 @@ TEST_F(GameFlow, BannerRulesForListedLevelsChristmasAndNativeAdvertPopups) {
   EXPECT_EQ(b->Count(AdType::Banner, true), 0);
   auto* sp = static_cast<SkipTipsPopUp*>(host.FindScreenOrPopup("SkipTipsPopUp"));
   EXPECT_FLOAT_EQ(sp->marginY(), 0);
+}
+
+// The game as shipped (no bridge): the banner the player sees follows every rule, and comes back
+// after each screen that closed it.
+TEST_F(GameFlow, TheShippedBannerFollowsLevelsSelectsOfferAndChristmas) {
+  Start(0, 10);
+  ASSERT_EQ(host.CurrentLevelNumber(), 10);
+  EXPECT_TRUE(ads->BannerVisible());
+  struct Screen { const char* open; const char* name; const char* back; };
+  for (const Screen& s : {Screen{"Menu/Select", "LevelSelectController", "Content/Back"},
+                          Screen{"Menu/Christ", "LevelSelectChristmasController", "Content/Back"}}) {
+    Press(s.open);
+    Seconds(0.6f);
+    EXPECT_FALSE(ads->BannerVisible()) << s.name << " is open";
+    PressIn(s.name, s.back);
+    Seconds(0.6f);
+    EXPECT_TRUE(ads->BannerVisible()) << "after " << s.name;
+  }
+  ASSERT_TRUE(LevelSelectLinks::ShowLimitedTime(600));
+  Seconds(0.6f);
+  EXPECT_FALSE(ads->BannerVisible()) << "the offer is open";
+  PressIn("LimitedTimePopUp", "Content/Back");
+  Seconds(0.6f);
+  EXPECT_TRUE(ads->BannerVisible()) << "after the offer";
+  Show(11);  // listed as banner-free
+  EXPECT_FALSE(ads->BannerVisible());
+  Show(12);
+  EXPECT_TRUE(ads->BannerVisible());
+  Global::christmas = true;
+  Level()->RefreshBanner();
+  EXPECT_FALSE(ads->BannerVisible()) << "the Christmas mode has no banner";
+  Global::christmas = false;
 }
 
 TEST_F(GameFlow, PictureHintHasNoNativeAdvertAndTheNextLevelClearsIt) {
