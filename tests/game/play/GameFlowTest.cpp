@@ -532,3 +532,26 @@ TEST_F(GameFlow, ChristmasInvitationAtMostOnceADayInTheSeason) {
   EXPECT_TRUE(Open("ChristPopUp"));
 }
 }  // namespace zn::test
+
+namespace zn::test {
+
+TEST_F(GameFlow, TheFinishHeadingIsNotSaidTwice) {
+  Start(0, 1);
+  auto title = [&] {
+    Component* p = host.FindScreenOrPopup("FinishPopUp");
+    GameObject* g = p ? p->gameObject()->Find("Content/Panel/Title") : nullptr;
+    return g;
+  };
+  // Level 1's own line already says "Well done!".
+  Popups()->ShowFinish(1, false);
+  Seconds(0.5f);
+  ASSERT_NE(title(), nullptr);
+  EXPECT_FALSE(title()->activeSelf());
+  Popups()->Find("FinishPopUp")->Hide();
+  Seconds(0.5f);
+  Popups()->ShowFinish(2, false);
+  Seconds(0.5f);
+  EXPECT_TRUE(title()->activeSelf());
+}
+
+}  // namespace zn::test
