@@ -555,3 +555,24 @@ TEST_F(GameFlow, TheFinishHeadingIsNotSaidTwice) {
 }
 
 }  // namespace zn::test
+
+namespace zn::test {
+
+TEST_F(GameFlow, TheHouseRewardedAdvertPromisesNoAmountOfItsOwn) {
+  UseAds(AdFill::House);
+  Start(0, 1);
+  ASSERT_TRUE(LevelSelectLinks::ShowLimitedTime(600));
+  Seconds(0.6f);
+  PressIn("LimitedTimePopUp", "Content/Panel/Receive");  // the offer pays two tips
+  Frame(5);
+  GameObject* card = nullptr;
+  World::Get().ForEachRoot([&](GameObject* root) {
+    if (root->name() == "HouseRewarded") card = root;
+  });
+  ASSERT_NE(card, nullptr) << "the house advert is on screen";
+  for (Text* t : card->GetComponentsInChildren<Text>(true))
+    EXPECT_EQ(t->text().find("💡"), std::string::npos) << t->gameObject()->name() << ": " << t->text();
+  ads->CloseFullScreen();
+}
+
+}  // namespace zn::test
