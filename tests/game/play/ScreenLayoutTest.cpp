@@ -1,5 +1,9 @@
 // The layout check over the screens as the game fills them (texts set by code: level names, day
 // cards, counts), in every language and screen shape.
+#include <unicode/uchar.h>
+
+#include "engine/core/Utf8.h"
+#include "engine/render/Text.h"
 #include "tests/game/play/PlayScene.h"
 #include "tools/checker/LayoutCheck.h"
 
@@ -13,6 +17,11 @@ class ScreenLayout : public PlayScene {
     EXPECT_TRUE(c->gameObject()->activeInHierarchy()) << name;
     LayoutCheckTarget target{name, lang, shape, {}, false};
     CheckLayout(*c->gameObject(), target, problems);
+    // Every screen says in words what it is for (a picture alone is a riddle).
+    bool words = false;
+    for (Text* t : c->gameObject()->GetComponentsInChildren<Text>())
+      for (char32_t ch : DecodeUtf8(t->text())) words = words || u_isalpha(UChar32(ch));
+    if (!words) problems.push_back({name, "", "", lang + " " + shape.name + ": shows no words"});
   }
   void Hide(const std::string& name) {
     if (Component* c = host.FindScreenOrPopup(name)) c->gameObject()->SetActive(false);
@@ -50,7 +59,8 @@ TEST_F(ScreenLayout, EveryScreenFitsInEveryLanguageAndShape) {
                              Popup{"FinishPopUp", [&] { Popups()->ShowFinish(12, false); }},
                              Popup{"FinishAllLevelPopUp", [&] { Popups()->ShowAllFinish(); }},
                              Popup{"ChristPopUp", [&] { Popups()->ShowChrist(); }},
-                             Popup{"ScorePopUp", [&] { Popups()->ShowScore(false, {}); }}}) {
+                             Popup{"ScorePopUp", [&] { Popups()->ShowScore(false, {}); }},
+                             Popup{"ScorePopUp", [&] { Popups()->ShowScore(true, {}); }}}) {
         p.show();
         Seconds(0.6f);
         Check(p.name, shape, lang);
