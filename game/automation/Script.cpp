@@ -1,5 +1,7 @@
 #include "game/automation/Script.h"
 
+#include "engine/ui/EventSystem.h"
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -206,6 +208,16 @@ struct ScriptRunner::Impl {
       p = cam->LayoutToScreen(layout);
       return true;
     }
+    // TARGET+DX,DY: a point that far (layout units) from the target's centre, for a move that stands
+    // just outside a level's limit.
+    if (size_t plus = t.rfind('+'); plus != std::string::npos && plus > 0 && plus + 1 < t.size()) {
+      Vec2 offset;
+      if (!ToPoint(t.substr(plus + 1), offset)) return Fail("bad offset in '" + t + "' (use TARGET+DX,DY)");
+      Vec2 base;
+      if (!ScreenPoint(t.substr(0, plus), base)) return false;
+      p = base + (cam->LayoutToScreen(offset) - cam->LayoutToScreen({0, 0}));
+      return true;
+    }
     GameObject* g;
     if (!ResolveObject(t, g)) return false;
     Vec3 centre = g->transform()->position();
@@ -336,8 +348,17 @@ struct ScriptRunner::Impl {
       if (!ScreenPoint(w[1], p) || !ScreenPoint(w[3], q)) return false;
       Input::InjectPointerDown(0, p);
       host.StepFrame();
-      Glide(0, p, q, seconds);
-      Input::InjectPointerUp(0, q);
+      // Pick up first: a drag begins once the pointer is past the threshold, and what is dragged
+      // follows from there. The whole path is shifted by that first step, so the dragged object's
+      // centre ends where the script says (a limit can be probed to the unit).
+      Vec2 shift;
+      if (float d = Vec2::Distance(p, q); d > 0) {
+        shift = (q - p) * (float(EventSystem::Get().dragThreshold + 1) / d);
+        Input::InjectPointerMove(0, p + shift);
+        host.StepFrame();
+      }
+      Glide(0, p + shift, q + shift, seconds);
+      Input::InjectPointerUp(0, q + shift);
       host.StepFrame();
       return true;
     }
