@@ -1,8 +1,6 @@
 // zephyr-nook: play in a window, run an automation script headless, take a screenshot, or check
 // every resource.
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <iostream>
 #include <string>
@@ -16,28 +14,6 @@
 #include "game/cli/Program.h"
 #include "platform/PlatformFiles.h"
 #include "tools/checker/ResourceCheck.h"
-
-namespace {
-
-// A fresh folder under the system's temporary one, removed with everything in it at exit.
-class TemporaryDataDir {
- public:
-  TemporaryDataDir() {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "zephyr-nook-XXXXXX").string();
-    if (!ec && ::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryDataDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -58,9 +34,9 @@ int main(int argc, char** argv) {
   }
   zn::Random::Seed(cl.seed);
   // A script or a screenshot must never read or change the player's own progress.
-  std::unique_ptr<TemporaryDataDir> scratch;
-  if (cl.dataDir.empty() && (cl.headless || !cl.screenshot.empty())) {
-    scratch = std::make_unique<TemporaryDataDir>();
+  std::unique_ptr<ScratchDataDir> scratch;
+  if (UsesScratchDataDir(cl)) {
+    scratch = std::make_unique<ScratchDataDir>();
     if (scratch->path().empty()) {
       std::fprintf(stderr, "zephyr-nook: cannot make a temporary data folder\n");
       return 1;
