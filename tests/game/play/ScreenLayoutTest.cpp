@@ -51,6 +51,10 @@ TEST_F(ScreenLayout, EveryScreenFitsInEveryLanguageAndShape) {
       Press("Menu/Menu");
       Seconds(0.6f);
       Check("MenuController", shape, lang);
+      PressIn("MenuController", "Content/Daily");
+      Seconds(0.6f);
+      Check("QiaoDaoController", shape, lang);
+      Hide("QiaoDaoController");
       Hide("MenuController");
       struct Popup { const char* name; std::function<void()> show; };
       for (const Popup& p : {Popup{"SkipTipsPopUp", [&] { Popups()->ShowSkip(); }},
