@@ -27,7 +27,8 @@ TEST(LayoutCheck, NamesEachFaultWithItsObjectLanguageAndShape) {
         "Key,en,cn,pt,es,de,ja\n"
         "terms,Terms,条款,Termos,Términos,Nutzungsbedingungen,規約\n"
         "policy,Policy,政策,Aviso,Aviso,Daten,プライバシーポリシー\n"
-        "claim,Claim,领取,Resgatar a recompensa agora mesmo,Reclamar,Abholen,受け取る\n");
+        "claim,Claim,领取,Resgatar a recompensa agora mesmo,Reclamar,Abholen,受け取る\n"
+        "xmas,Xmas,圣诞,Natal,Navidad,Weihnachten,聖夜\n");
   auto label = [](const char* name, const char* pos, const char* size, const char* text, const char* extra,
                    const char* key) {
     std::string s = std::string(R"({"name": ")") + name + R"(", "rect": {"pos": )" + pos + R"(, "size": )" + size +
@@ -49,7 +50,11 @@ TEST(LayoutCheck, NamesEachFaultWithItsObjectLanguageAndShape) {
           "components": [{"type": "Image"}, {"type": "Button"}],
           "children": [{"name": "Badge", "rect": {"pos": [60, -40], "size": [80, 50]}, "components": [{"type": "Image"}]}]},
          {"name": "Low", "rect": {"pos": [0, -560], "size": [200, 100]},
-          "components": [{"type": "Image"}, {"type": "Button"}]}]})";
+          "components": [{"type": "Image"}, {"type": "Button"}]},
+         {"name": "Banner", "rect": {"pos": [0, 420], "size": [400, 80]}, "children": [
+           {"name": "Label", "rect": {"size": [300, 80]}, "components": [{"type": "Text", "text": "Xmas",
+            "fontSize": 40, "alignment": "MiddleCenter"}, {"type": "LocalizotionText", "key": "xmas"}]},
+           {"name": "Arrow", "rect": {"pos": [110, 0], "size": [40, 40]}, "components": [{"type": "Image"}]}]}]})";
   Write(root / "PopUp/Fixture.json", popup);
   std::ostringstream out;
   int problems = zn::RunResourceCheck(root.string(), out);
@@ -62,9 +67,10 @@ TEST(LayoutCheck, NamesEachFaultWithItsObjectLanguageAndShape) {
            R"(PopUp/Fixture.json: Pill: Image: every language at every shape: rounded rectangle shape:roundrect:24 stretched to 300×80)",
            R"(PopUp/Fixture.json: Skip/Badge: RectTransform: every language at every shape: part of Skip lies outside the screen)",
            R"(PopUp/Fixture.json: Low: RectTransform: every language at 3:4: interactive element lies outside the screen)",
+           R"(PopUp/Fixture.json: Banner/Label: Text: de at every shape: "Weihnachten" runs into Arrow)",
        })
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
-  EXPECT_EQ(problems, 7) << report;
+  EXPECT_EQ(problems, 8) << report;
   for (const char* fine : {"Count", "Round", ": Skip: "}) EXPECT_EQ(report.find(fine), std::string::npos) << fine << "\n" << report;
   zn::Resources::SetRoot(std::string(ZN_SOURCE_DIR) + "/resources");
   fs::remove_all(root);

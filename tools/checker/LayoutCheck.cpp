@@ -15,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/resources/ResourcesInternal.h"
@@ -133,6 +134,60 @@ struct Walk {
       Problem(go, "Text", "\"" + text + "\" shrinks to size " + std::to_string(int(r.fontSize)) + " of " +
                               std::to_string(int(authored)) + " (below " + std::to_string(int(kBestFitFloor * 100)) + " %)");
     if (r.splitWord) Problem(go, "Text", "breaks inside a word: \"" + ShowLines(r) + "\"");
+    Overlaps(go, r, text);
+  }
+
+  // The text's ink, in the parent's space (the label's scale and position applied).
+  static Rect Ink(const GameObject& go, const TextLayoutResult& r) {
+    RectTransform* rt = go.rectTransform();
+    Rect box = rt->rect();
+    float x0 = 1e9f, x1 = -1e9f;
+    for (const LaidGlyph& g : r.glyphs)
+      if (!g.space) { x0 = std::min(x0, g.x); x1 = std::max(x1, g.x + g.advance); }
+    if (x1 <= x0 || r.visibleLines == 0) return {};
+    float top = r.glyphs.front().baseline - r.ascent;
+    float bottom = top + (r.visibleLines - 1) * r.lineHeight + r.lineHeight;
+    // Line boxes carry leading above and below the letters: a sixth of the size each side.
+    float pad = r.fontSize * 0.17f;
+    Rect ink{box.x + x0, box.yMax() - (bottom - pad), x1 - x0, (bottom - top) - 2 * pad};
+    return Scaled(go, ink);
+  }
+  // A rectangle of an object's own space, placed in its parent's (position and scale; no rotation).
+  static Rect Scaled(const GameObject& go, Rect r) {
+    Vec3 p = go.transform()->localPosition(), s = go.transform()->localScale();
+    return {p.x + r.x * s.x, p.y + r.y * s.y, r.width * s.x, r.height * s.y};
+  }
+  static bool Inside(const Rect& a, const Rect& b) {  // a within b
+    return a.x >= b.x - 0.5f && a.y >= b.y - 0.5f && a.xMax() <= b.xMax() + 0.5f && a.yMax() <= b.yMax() + 0.5f;
+  }
+
+  // A label's words are not covered by a picture drawn over them (an arrow, an icon). Pictures
+  // under the words, badges on icons (labels without words), and rows a layout group places are not
+  // this rule's business; the question label is raised above the level by the frame.
+  void Overlaps(const GameObject& go, const TextLayoutResult& r, const std::string& text) {
+    Transform* parent = go.transform()->parent();
+    if (!parent || !go.rectTransform() || go.transform()->localRotation() != Quat{}) return;
+    if (go.name() == "ContentName" || parent->gameObject()->GetComponent<LayoutGroup>()) return;
+    bool words = false;
+    for (char32_t c : DecodeUtf8(text)) words = words || u_isalpha(UChar32(c));
+    if (!words) return;
+    Rect ink = Ink(go, r);
+    if (ink.width <= 0) return;
+    Rect own = Scaled(go, go.rectTransform()->rect());
+    for (int i = go.transform()->GetSiblingIndex() + 1; i < parent->childCount(); ++i) {
+      const GameObject& other = *parent->GetChild(i)->gameObject();
+      if (!other.activeSelf() || !other.rectTransform()) continue;
+      const Graphic* pic = other.GetComponent<Image>();
+      if (!pic || !pic->enabled() || pic->color().a <= 0.05f) continue;
+      if (other.transform()->localRotation() != Quat{}) continue;
+      Rect b = Scaled(other, other.rectTransform()->rect());
+      if (Inside(own, b)) continue;  // a panel the label sits within
+      float w = std::min(ink.xMax(), b.xMax()) - std::max(ink.x, b.x);
+      float h = std::min(ink.yMax(), b.yMax()) - std::max(ink.y, b.y);
+      if (w > 1 && h > 1)
+        Problem(go, "Text", "\"" + text + "\" runs into " + other.name() + " (" + std::to_string(int(std::ceil(w))) +
+                                " units)");
+    }
   }
 
   void Picture(const GameObject& go, const Image& img) {
