@@ -7,6 +7,7 @@
 #include "game/app/EventCenter.h"
 #include "game/app/Utils.h"
 #include "game/data/Localization.h"
+#include "game/data/TextFormat.h"
 #include "game/engagement/QiaoDaoManager.h"
 #include "game/framework/log/UtilsLog.h"
 #include "game/services/analytics/AnalyticsUtil.h"
@@ -35,10 +36,7 @@ void QiaoDaoItem2::Fields(zn::FieldVisitor& v) {
 }
 
 void QiaoDaoItem2::SetDay(int day, int tips) {
-  // "1 Day", "1 Tag"; Chinese and Japanese write the counter straight after the number ("1日目").
-  const std::string& lang = Localization::CurrentLanguage();
-  const char* gap = lang == "cn" || lang == "ja" ? "" : " ";
-  if (zn::Text* t = dayText.get()) t->SetText(std::to_string(day) + gap + Localization::GetText("dlg_back_day"));
+  if (zn::Text* t = dayText.get()) t->SetText(TextFormat::Format("dlg_back_day", {std::to_string(day)}));
   if (zn::Text* t = tipNumText.get()) t->SetText("X" + std::to_string(tips));
 }
 
@@ -151,7 +149,7 @@ void QiaoDaoController::LanguageSwitch() {
     zn::GameObject* g = gameObject()->Find(path);
     if (auto* t = g ? g->GetComponent<zn::Text>() : nullptr) t->SetText(Localization::GetText(key));
   }
-  if (zn::Text* t = receiveDoubleText.get()) t->SetText("🎬 " + Localization::GetText("dlg_claim") + " ×2");
+  if (zn::Text* t = receiveDoubleText.get()) t->SetText(Localization::GetText("dlg_claim_double"));
   for (size_t i = 0; i < items.size(); ++i)  // the day cards name their days in the language
     if (QiaoDaoItem2* item = items[i].get()) item->SetDay(int(i) + 1, QiaoDaoManager::DayTipNum(int(i) + 1));
 }

@@ -14,6 +14,7 @@
 #include "game/app/MusicManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/QuestionModel.h"
+#include "game/data/TextFormat.h"
 #include "game/data/UserModel.h"
 #include "game/engagement/Notifications.h"
 #include "game/framework/time/DateTime.h"
@@ -139,7 +140,7 @@ void LevelBasePage::InitLevel(int level) {
   levelIndex = level;
   if (const QuestionModel* q = Record(level - 1)) {
     templateName_ = q->name;
-    if (levelTitleText) levelTitleText->SetText("Lv." + std::to_string(q->id));
+    if (levelTitleText) levelTitleText->SetText(TextFormat::Format("main_lv", {std::to_string(q->id)}));
   }
   LanguageSwitch();
 }

@@ -21,6 +21,7 @@
 #include "engine/resources/ResourcesInternal.h"
 #include "game/data/Localization.h"
 #include "game/data/LocalizotionText.h"
+#include "game/levels/common/OffScreen.h"
 #include "game/play/ContentController.h"
 
 #include <nlohmann/json.hpp>
@@ -228,6 +229,7 @@ struct Walk {
   // the rows a list copies); what lies where on the screen only for what is shown.
   void Visit(const GameObject& go, const GameObject* control, bool masked, bool shown) {
     shown = shown && go.activeSelf();
+    if (go.GetComponent<OffScreen>()) masked = true;  // placed off the screen on purpose
     if (shown && !control && !masked && Interactive(go)) control = &go;
     if (const Text* t = go.GetComponent<Text>()) Label(go, *t);
     if (const Image* i = go.GetComponent<Image>()) Picture(go, *i);

@@ -11,6 +11,7 @@
 #include "engine/resources/ResourcesInternal.h"
 #include "game/play/ContentController.h"
 #include "tools/checker/LayoutCheck.h"
+#include "tools/checker/TextRules.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -147,6 +148,7 @@ int RunResourceCheck(const std::string& resourcesRoot, std::ostream& out) {
 
   CheckQuestionLists(resourcesRoot, errors);
   CheckTemplateLayouts(resourcesRoot, sound, errors);
+  CheckTexts(resourcesRoot, errors);
 
   std::set<std::string> seen;
   int problems = 0;

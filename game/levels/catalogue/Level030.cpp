@@ -48,9 +48,13 @@ void Level030::OnCompletion() {
 
 void Level030::LanguageSwitch() {
   LevelBasePage::LanguageSwitch();
-  if (levelQuestionText)
-    levelQuestionText->SetText(
-        HideWords(levelQuestionText->text(), {"STOP", "stop", "Stopp-Wort", "Stoppschild", "停止"}));
+  // The dragged word is what a stop sign says where the player lives (STOP, 停, PARE, 止まれ), and
+  // the question holds the same word, hidden, as the gap it came from.
+  std::string word = HiddenWord(30);
+  if (word.empty()) word = "STOP";
+  for (auto& d : dragMoves)
+    if (Text* t = d ? d->GetComponent<Text>() : nullptr) t->SetText(word);
+  if (levelQuestionText) levelQuestionText->SetText(HideWords(levelQuestionText->text(), word));
 }
 
 void Level030::Refresh() {

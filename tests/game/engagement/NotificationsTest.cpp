@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/engagement/Notifications.h"
+#include "game/framework/time/DeviceClock.h"
 #include "platform/notifications/LocalNotifications.h"
 
 namespace {
@@ -29,7 +30,6 @@ class NotificationsTest : public ::testing::Test {
     zn::World::Get().Reset();
     zn::LocalNotifications::Install(std::move(old));
     zn::Prefs::DeleteKey(Notifications::kFirstTimeKey);
-    Notifications::now = [] { return DateTime::Now(); };
   }
   Notifications* noti = nullptr;
   zn::FakeLocalNotifications* fake = nullptr;
@@ -37,7 +37,7 @@ class NotificationsTest : public ::testing::Test {
 };
 
 TEST_F(NotificationsTest, FirstSchedulingAtTenStartsWithTodayAtOnePm) {
-  Notifications::now = [] { return Local(2026, 3, 8, 10); };
+  DeviceClock::Set(Local(2026, 3, 8, 10).unixMs(), false);
   noti->RegisterNoti();
   EXPECT_EQ(zn::Prefs::GetString(Notifications::kFirstTimeKey), "2026-3-8 13:00:00");
   ASSERT_EQ(fake->list.size(), 22u);
@@ -58,7 +58,7 @@ TEST_F(NotificationsTest, FirstSchedulingAtTenStartsWithTodayAtOnePm) {
 }
 
 TEST_F(NotificationsTest, EdgesOfTheSchedule) {
-  Notifications::now = [] { return Local(2026, 3, 8, 18); };
+  DeviceClock::Set(Local(2026, 3, 8, 18).unixMs(), false);
   auto times = noti->GetAllLocalTime();
   ASSERT_EQ(times.size(), 732u);
   EXPECT_EQ(times[0].Fields().day, 7);
@@ -69,7 +69,7 @@ TEST_F(NotificationsTest, EdgesOfTheSchedule) {
   // More than 364 days later nothing is left.
   fake->list.clear();
   fake->delays.clear();
-  Notifications::now = [] { return Local(2027, 3, 9, 18); };
+  DeviceClock::Set(Local(2027, 3, 9, 18).unixMs(), false);
   noti->Noti_ANDROID_Time();
   EXPECT_TRUE(fake->list.empty());
 

@@ -73,7 +73,7 @@ TEST_F(QiaoDaoControllerTest, OpensByItselfOnAFreshInstallAndClaimsOncePerDay) {
   EXPECT_EQ(board->tipNum, 1);
   EXPECT_TRUE(ButtonsShown());
   EXPECT_EQ(board->items[3]->tipNumText->text(), "X2");
-  EXPECT_EQ(board->items[1]->dayText->text(), "2 Day");
+  EXPECT_EQ(board->items[1]->dayText->text(), "Day 2");
   EXPECT_EQ(social->Count("qiaodao_first_show"), 1);
 
   zn::GameObject* toast = zn::GameObject::Create("Msg");
@@ -149,8 +149,8 @@ TEST_F(QiaoDaoControllerTest, TheBoardSpeaksTheGamesLanguage) {
   Frames(30);
   QiaoDaoController* board = Board();
   struct Case { LanguageType lang; const char* day2; const char* doubled; };
-  for (const Case& c : {Case{LanguageType::de, "2 Tag", "🎬 Abholen ×2"}, Case{LanguageType::ja, "2日目", "🎬 受け取る ×2"},
-                        Case{LanguageType::cn, "2天", "🎬 领取 ×2"}, Case{LanguageType::en, "2 Day", "🎬 Claim ×2"}}) {
+  for (const Case& c : {Case{LanguageType::de, "Tag 2", "🎬 Doppelt abholen"}, Case{LanguageType::ja, "2日目", "🎬 2倍受け取る"},
+                        Case{LanguageType::cn, "第2天", "🎬 双倍领取"}, Case{LanguageType::en, "Day 2", "🎬 Claim ×2"}}) {
     ConfigManager::SetLanguage(c.lang);  // the switch event reaches the open board
     EXPECT_EQ(board->items[1]->dayText->text(), c.day2);
     EXPECT_EQ(board->receiveDoubleText->text(), c.doubled);

@@ -1,3 +1,4 @@
+#include <climits>
 #include "tests/game/play/PlayScene.h"
 #include "game/play/LevelSelectLinks.h"
 
@@ -219,6 +220,10 @@ TEST_F(GameFlow, SkipSpendsTwoTipsOrOpensTheSkipPopup) {
   Frame(20);
   EXPECT_TRUE(Open("SkipTipsPopUp"));
   EXPECT_EQ(host.Tips(), 1) << "nothing spent";
+  // The popup says what a skip costs, what the player has and what its one button gives.
+  auto* line = host.FindScreenOrPopup("SkipTipsPopUp")->gameObject()->Find("Content/Content/Line");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->GetComponent<Text>()->text(), "A skip costs 2 hints, and you have 1 hint.\nWatch a video: +1 hint");
   EXPECT_EQ(host.CurrentLevelNumber(), 1);
   EXPECT_FALSE(Screen()->_skip->interactable) << "the skip button rests for a second";
   PressIn("SkipTipsPopUp", "Content/Content/Receive/Receive");
@@ -244,6 +249,12 @@ TEST_F(GameFlow, TipCounterNeverGoesBelowZero) {
   EXPECT_EQ(UserModel::Get()->levelId, 1) << "the rest of the record is kept";
   EventCenter::Broadcast(UtilsEventType::OnTipNumModify, 2);
   EXPECT_EQ(host.Tips(), 2);
+  // Nor wraps round past the top.
+  UserModel::Get()->keyCount = INT_MAX - 1;
+  EventCenter::Broadcast(UtilsEventType::OnTipNumModify, 5);
+  EXPECT_EQ(host.Tips(), INT_MAX);
+  EventCenter::Broadcast(UtilsEventType::OnTipNumModify, -1);
+  EXPECT_EQ(host.Tips(), INT_MAX - 1);
 }
 
 TEST_F(GameFlow, LevelChangeInterstitialNeverBeforeLevelElevenInNormalMode) {
@@ -540,18 +551,28 @@ TEST_F(GameFlow, TheFinishHeadingIsNotSaidTwice) {
   auto title = [&] {
     Component* p = host.FindScreenOrPopup("FinishPopUp");
     GameObject* g = p ? p->gameObject()->Find("Content/Panel/Title") : nullptr;
-    return g;
+    return g ? g->GetComponent<Text>() : nullptr;
   };
-  // Level 1's own line already says "Well done!".
-  Popups()->ShowFinish(1, false);
-  Seconds(0.5f);
+  auto show = [&](int level) {
+    Popups()->ShowFinish(level, false);
+    Seconds(0.5f);
+  };
+  auto hide = [&] {
+    Popups()->Find("FinishPopUp")->Hide();
+    Seconds(0.5f);
+  };
+  show(2);
   ASSERT_NE(title(), nullptr);
-  EXPECT_FALSE(title()->activeSelf());
-  Popups()->Find("FinishPopUp")->Hide();
-  Seconds(0.5f);
-  Popups()->ShowFinish(2, false);
-  Seconds(0.5f);
-  EXPECT_TRUE(title()->activeSelf());
+  EXPECT_TRUE(title()->gameObject()->activeSelf()) << "a line of its own: the heading stays";
+  hide();
+  // A level line that already says the heading ("Cluck cluck! Well done!" under "Well done!").
+  const std::string line = ConfigManager::Current()->GetQuestionModel(0).completeTip;
+  title()->SetText(line);
+  show(1);
+  EXPECT_FALSE(title()->gameObject()->activeSelf());
+  hide();
+  show(2);
+  EXPECT_TRUE(title()->gameObject()->activeSelf()) << "the next level's own line brings it back";
 }
 
 }  // namespace zn::test
