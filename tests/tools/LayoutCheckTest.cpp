@@ -54,7 +54,11 @@ TEST(LayoutCheck, NamesEachFaultWithItsObjectLanguageAndShape) {
          {"name": "Banner", "rect": {"pos": [0, 420], "size": [400, 80]}, "children": [
            {"name": "Label", "rect": {"size": [300, 80]}, "components": [{"type": "Text", "text": "Xmas",
             "fontSize": 40, "alignment": "MiddleCenter"}, {"type": "LocalizotionText", "key": "xmas"}]},
-           {"name": "Arrow", "rect": {"pos": [110, 0], "size": [40, 40]}, "components": [{"type": "Image"}]}]}]})";
+           {"name": "Arrow", "rect": {"pos": [110, 0], "size": [40, 40]}, "components": [{"type": "Image"}]}]},
+         {"name": "Card", "rect": {"pos": [-200, -470], "size": [200, 80]}, "components": [{"type": "Image"}],
+          "children": [{"name": "Count", "rect": {"size": [100, 60]},
+                        "components": [{"type": "Text", "text": "12", "fontSize": 30}]}]},
+         {"name": "Cloud", "rect": {"pos": [200, -470], "size": [200, 80]}, "components": [{"type": "Image"}]}]})";
   Write(root / "PopUp/Fixture.json", popup);
   std::ostringstream out;
   int problems = zn::RunResourceCheck(root.string(), out);
@@ -68,10 +72,11 @@ TEST(LayoutCheck, NamesEachFaultWithItsObjectLanguageAndShape) {
            R"(PopUp/Fixture.json: Skip/Badge: RectTransform: every language at every shape: part of Skip lies outside the screen)",
            R"(PopUp/Fixture.json: Low: RectTransform: every language at 3:4: interactive element lies outside the screen)",
            R"(PopUp/Fixture.json: Banner/Label: Text: de at every shape: "Weihnachten" runs into Arrow)",
+           R"(PopUp/Fixture.json: Card: RectTransform: every language at 3:4: picture lies outside the screen)",
        })
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
-  EXPECT_EQ(problems, 8) << report;
-  for (const char* fine : {"Count", "Round", ": Skip: "}) EXPECT_EQ(report.find(fine), std::string::npos) << fine << "\n" << report;
+  EXPECT_EQ(problems, 9) << report;
+  for (const char* fine : {"Count:", "Round", ": Skip: ", "Cloud"}) EXPECT_EQ(report.find(fine), std::string::npos) << fine << "\n" << report;
   zn::Resources::SetRoot(std::string(ZN_SOURCE_DIR) + "/resources");
   fs::remove_all(root);
 }

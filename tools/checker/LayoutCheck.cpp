@@ -77,6 +77,18 @@ Rect WorldBox(const RectTransform& rt) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool Interactive(const GameObject& go);
+
+// Whether labels or controls lie within the object's subtree (it is a panel, not decoration).
+bool HoldsContent(const GameObject& go) {
+  for (int i = 0; i < go.transform()->childCount(); ++i) {
+    const GameObject& c = *go.transform()->GetChild(i)->gameObject();
+    if (!c.activeSelf()) continue;
+    if (c.GetComponent<Text>() || Interactive(c) || HoldsContent(c)) return true;
+  }
+  return false;
+}
+
 bool Interactive(const GameObject& go) {
   for (auto& c : go.components()) {
     if (!c->enabled()) continue;
@@ -90,6 +102,7 @@ bool Interactive(const GameObject& go) {
 
 struct Walk {
   const GameObject& root;
+  bool canvas;  // the tree is a screen or popup of its own
   const LayoutCheckTarget& target;
   std::vector<ResourceError>& problems;
   Rect screen;
@@ -209,7 +222,10 @@ struct Walk {
     if (b.width <= 0 || b.height <= 0) return;
     const float k = screen.width / 750;  // world units per layout unit (a canvas may scale)
     const float tol = 0.5f * k, finger = 88 * k;
-    bool oversized = c.width > screen.width / 2 || c.height > screen.height / 2;
+    // (A picture only counts as oversized when it is larger than the screen itself.)
+    bool picture = &go == &control && !Interactive(go);
+    float limitW = picture ? screen.width + tol : screen.width / 2, limitH = picture ? screen.height + tol : screen.height / 2;
+    bool oversized = c.width > limitW || c.height > limitH;
     if (!oversized) {
       if (b.x >= screen.x - tol && b.y >= screen.y - tol && b.xMax() <= screen.xMax() + tol && b.yMax() <= screen.yMax() + tol)
         return;
@@ -219,9 +235,9 @@ struct Walk {
       float h = std::min(b.yMax(), screen.yMax()) - std::max(b.y, screen.y);
       if (w >= std::min(b.width, finger) - tol && h >= std::min(b.height, finger) - tol) return;
     }
+    const char* what = &go != &control ? nullptr : Interactive(go) ? "interactive element" : "picture";
     Problem(go, "RectTransform",
-            std::string(&go == &control ? "interactive element" : "part of " + PathOf(root, control)) +
-                " lies outside the screen");
+            std::string(what ? what : "part of " + PathOf(root, control)) + " lies outside the screen");
   }
 
   // control: the nearest interactive ancestor (or self); masked: inside a scroll view or mask; shown:
@@ -234,6 +250,11 @@ struct Walk {
     if (const Text* t = go.GetComponent<Text>()) Label(go, *t);
     if (const Image* i = go.GetComponent<Image>()) Picture(go, *i);
     if (shown && control && !masked && (go.GetComponent<Graphic>() || &go == control)) OnScreen(go, *control);
+    // On a screen or popup (a canvas of its own) a panel (a picture holding words or controls) lies on
+    // the screen: one cut off at the bottom of a short screen is a fault even where no button is.
+    // Decoration (a cloud at the edge) may leave it.
+    if (shown && !control && !masked && canvas && go.rectTransform() && &go != &root && HoldsContent(go))
+      if (const Image* pic = go.GetComponent<Image>(); pic && pic->enabled() && pic->color().a > 0.05f) OnScreen(go, go);
     bool maskedBelow = masked || go.GetComponent<RectMask2D>() || go.GetComponent<ScrollRect>();
     for (int i = 0; i < go.transform()->childCount(); ++i)
       Visit(*go.transform()->GetChild(i)->gameObject(), shown ? control : nullptr, maskedBelow, shown);
@@ -339,7 +360,8 @@ void CheckLayout(const GameObject& root, const LayoutCheckTarget& target, std::v
   const GameObject* top = &root;
   for (Transform* p = root.transform()->parent(); p; p = p->parent())
     if (p->gameObject()->rectTransform()) top = p->gameObject();
-  Walk w{root, target, problems, top->rectTransform() ? WorldBox(*top->rectTransform()) : Rect{}};
+  Walk w{root, root.GetComponent<Canvas>() != nullptr, target, problems,
+         top->rectTransform() ? WorldBox(*top->rectTransform()) : Rect{}};
   w.Visit(root, nullptr, false, true);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/render/Text.h"
 #include "tests/game/play/PlayScene.h"
+#include "game/play/LevelSelectLinks.h"
 #include "tools/checker/LayoutCheck.h"
 
 namespace zn::test {
@@ -55,6 +56,10 @@ TEST_F(ScreenLayout, EveryScreenFitsInEveryLanguageAndShape) {
       Seconds(0.6f);
       Check("QiaoDaoController", shape, lang);
       Hide("QiaoDaoController");
+      ASSERT_TRUE(LevelSelectLinks::ShowLimitedTime(600));
+      Seconds(0.6f);
+      Check("LimitedTimePopUp", shape, lang);
+      Hide("LimitedTimePopUp");
       Hide("MenuController");
       struct Popup { const char* name; std::function<void()> show; };
       for (const Popup& p : {Popup{"SkipTipsPopUp", [&] { Popups()->ShowSkip(); }},
