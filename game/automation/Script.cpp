@@ -1,7 +1,5 @@
 #include "game/automation/Script.h"
 
-#include "engine/ui/EventSystem.h"
-
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -407,17 +405,8 @@ struct ScriptRunner::Impl {
       }
       Input::InjectPointerDown(0, p);
       host.StepFrame();
-      // Pick up first: a drag begins once the pointer is past the threshold, and what is dragged
-      // follows from there. The whole path is shifted by that first step, so the dragged object's
-      // centre ends where the script says (a limit can be probed to the unit).
-      Vec2 shift;
-      if (float d = Vec2::Distance(p, q); d > 0) {
-        shift = (q - p) * (float(EventSystem::Get().dragThreshold + 1) / d);
-        Input::InjectPointerMove(0, p + shift);
-        host.StepFrame();
-      }
-      Glide(0, p + shift, q + shift, seconds);
-      Input::InjectPointerUp(0, q + shift);
+      Glide(0, p, q, seconds);
+      Input::InjectPointerUp(0, q);
       host.StepFrame();
       return true;
     }
