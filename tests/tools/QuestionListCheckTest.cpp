@@ -37,4 +37,25 @@ TEST(QuestionListCheck, EveryRecordNeedsItsTemplateAndItsTextsInEveryLanguage) {
   fs::remove_all(root);
 }
 
+TEST(PlayAreaCheck, FrameLevelsRejectAnchorNumbersOnTheRootsChildrenAndKeepNamedOnes) {
+  fs::path root = fs::temp_directory_path() / ("zn-play-area-check-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  Write(root / "Main/LevelFrame.json", R"({"name": "LevelFrame", "rect": {"anchor": "stretch"}})");
+  Write(root / "Levels/Level050/001.json", R"({"base": "Main/LevelFrame", "name": "Level001", "children": [
+      {"name": "Plain", "rect": {"pos": [0, 100], "size": [100, 100]}},
+      {"name": "Ground", "rect": {"anchor": "bottom", "pos": [0, 40], "size": [750, 80]},
+       "children": [{"name": "Inner", "rect": {"anchor": [0, 1]}}]},
+      {"name": "Old", "rect": {"pos": [0, -405.76], "size": [100, 100], "anchor": [0.5, 0.7442]}},
+      {"name": "OldTall", "rect": {"pos": [0, 0], "size": [100, 100], "anchor": [0.5, 0.6, 0.5, 0.9]}}]})");
+  // A template off the frame lays itself out as it likes.
+  Write(root / "Main/Popup.json", R"({"name": "Popup", "children": [{"name": "A", "rect": {"anchor": [0.5, 0.7]}}]})");
+  std::ostringstream out;
+  int problems = zn::RunResourceCheck(root.string(), out);
+  std::string report = out.str();
+  EXPECT_EQ(problems, 2) << report;
+  EXPECT_NE(report.find("Levels/Level050/001.json: Old: rect.anchor"), std::string::npos) << report;
+  EXPECT_NE(report.find("Levels/Level050/001.json: OldTall: rect.anchor"), std::string::npos) << report;
+  fs::remove_all(root);
+}
+
 }  // namespace

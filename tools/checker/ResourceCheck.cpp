@@ -87,6 +87,24 @@ void CheckQuestionLists(const fs::path& root, std::vector<ResourceError>& errors
   }
 }
 
+// Levels on the frame write plain design positions for the root's children; the frame's play area
+// places them on every screen shape. Numbers in their anchors are the old hand-computed layout.
+void CheckPlayAreaAnchors(const std::string& rel, const std::string& text, std::vector<ResourceError>& errors) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object() || doc.value("base", std::string()) != "Main/LevelFrame") return;
+  auto kids = doc.find("children");
+  if (kids == doc.end() || !kids->is_array()) return;
+  for (const auto& c : *kids) {
+    if (!c.is_object() || !c.contains("rect") || !c["rect"].is_object()) continue;
+    const auto& rect = c["rect"];
+    if (rect.contains("anchor") && rect["anchor"].is_array())
+      errors.push_back({rel, c.value("name", std::string()), "rect.anchor",
+                        "a play-area object takes its design position for 750x1334 and no anchor numbers "
+                        "(the frame places it on every screen shape); tie it to an edge with a named anchor "
+                        "(\"bottom\", \"top\", \"center\") only on purpose"});
+  }
+}
+
 }  // namespace
 
 int RunResourceCheck(const std::string& resourcesRoot, std::ostream& out) {
@@ -136,6 +154,7 @@ int RunResourceCheck(const std::string& resourcesRoot, std::ostream& out) {
     } else if (detail::LooksLikeTemplate(text)) {
       ++templates;
       Resources::LoadTemplate(path, errors);
+      CheckPlayAreaAnchors(rel, text, errors);
     } else {
       ++texts;  // a JSON text resource, read by the game's own code
     }
