@@ -48,9 +48,14 @@ void Level030::OnCompletion() {
 
 void Level030::LanguageSwitch() {
   LevelBasePage::LanguageSwitch();
-  if (levelQuestionText)
-    levelQuestionText->SetText(
-        HideWords(levelQuestionText->text(), {"STOP", "stop", "Stopp-Wort", "Stoppschild", "停止"}));
+  if (!levelQuestionText) return;
+  static constexpr std::initializer_list<const char*> kWords = {"STOP", "stop", "Stopp-Wort", "Stoppschild", "停止"};
+  levelQuestionText->SetText(HideWords(levelQuestionText->text(), kWords));
+  // The draggable word stands exactly in the gap, however this language and screen lay the line out.
+  DragMoveEventTrigger* w = dragMoves.empty() ? nullptr : dragMoves[0].get();
+  Text* label = w ? w->GetComponent<Text>() : nullptr;
+  if (!label || isLevelComplete) return;
+  if (!PlaceOnDrawnWord(*levelQuestionText, kWords, *label).empty()) w->RefreshOriginPos();
 }
 
 void Level030::Refresh() {
