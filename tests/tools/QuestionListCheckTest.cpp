@@ -21,7 +21,10 @@ TEST(QuestionListCheck, EveryRecordNeedsItsTemplateAndItsTextsInEveryLanguage) {
   const std::string level = R"({"name": "001", "rect": {"size": [750, 1334]}})";
   Write(root / "Levels/Level050/001.json", level);
   const std::string good = R"([{"id": 1, "name": "001", "question": "Q", "tip": "T", "completeTip": "C"}])";
-  for (const char* lang : {"en", "cn", "pt", "es"}) Write(root / "Config" / lang / "QuestionConfig.json", good);
+  for (const char* lang : {"en", "cn", "pt"}) Write(root / "Config" / lang / "QuestionConfig.json", good);
+  // Spanish still has the new-level skeleton's placeholder.
+  Write(root / "Config/es/QuestionConfig.json",
+        R"J([{"id": 1, "name": "001", "question": "Q", "tip": "TODO hint of level 001 (es)", "completeTip": "C"}])J");
   // German lacks a hint and names a level without a template; Japanese has no list at all.
   Write(root / "Config/de/QuestionConfig.json",
         R"([{"id": 1, "name": "001", "question": "Q", "tip": "", "completeTip": "C"},
@@ -29,7 +32,10 @@ TEST(QuestionListCheck, EveryRecordNeedsItsTemplateAndItsTextsInEveryLanguage) {
   std::ostringstream out;
   int problems = zn::RunResourceCheck(root.string(), out);
   std::string report = out.str();
-  EXPECT_EQ(problems, 4) << report;
+  EXPECT_EQ(problems, 5) << report;
+  EXPECT_NE(report.find("Config/es/QuestionConfig.json: record 0 (001): tip: is still the skeleton's placeholder"),
+            std::string::npos)
+      << report;
   EXPECT_NE(report.find("Config/de/QuestionConfig.json: record 0 (001): tip"), std::string::npos) << report;
   EXPECT_NE(report.find("no level template at Levels/Level050/002"), std::string::npos) << report;
   EXPECT_NE(report.find("Config/ja/QuestionConfig.json"), std::string::npos) << report;

@@ -71,9 +71,12 @@ void CheckQuestionLists(const fs::path& root, std::vector<ResourceError>& errors
         }
         std::string name = r.value("name", std::string());
         ids.push_back(r.contains("id") ? r["id"].dump() : name);
-        for (const char* key : {"question", "tip", "completeTip"})
+        for (const char* key : {"question", "tip", "completeTip"}) {
           if (!r.contains(key) || !r[key].is_string() || r[key].get<std::string>().empty())
             errors.push_back({rel, where + " (" + name + ")", key, "has no text"});
+          else if (r[key].get<std::string>().rfind("TODO", 0) == 0)
+            errors.push_back({rel, where + " (" + name + ")", key, "is still the skeleton's placeholder"});
+        }
         std::string templ = name.empty() ? std::string() : ContentController::LevelPath(name, list.christmas);
         if (templ.empty() || !fs::exists(root / (templ + ".json")))
           errors.push_back({rel, where + " (" + name + ")", "name", "no level template at " + (templ.empty() ? name : templ)});
