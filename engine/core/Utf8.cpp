@@ -2,7 +2,30 @@
 
 namespace zn {
 
+bool DecodeUtf8At(std::string_view s, size_t& i, char32_t& out) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  bool ok = n != 0 && i + n <= s.size();
+  char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; ok && k < n; ++k) {
+    unsigned char d = static_cast<unsigned char>(s[i + k]);
+    if ((d & 0xC0) != 0x80) ok = false;
+    cp = (cp << 6) | (d & 0x3F);
+  }
+  static constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (ok && (cp < kShortest[n] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) ok = false;
+  if (!ok) {
+    out = U'\uFFFD';
+    ++i;
+    return false;
+  }
+  out = cp;
+  i += size_t(n);
+  return true;
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
+  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = U'\uFFFD';
   if (c < 0x80) {
     out += char(c);
   } else if (c < 0x800) {
@@ -31,22 +54,8 @@ std::u32string DecodeUtf8(std::string_view s, BadUtf8 bad) {
   std::u32string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    bool ok = n != 0 && i + n <= s.size();
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; ok && k < n; ++k) {
-      unsigned char d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    if (!ok) {
-      if (bad == BadUtf8::Replace) out += U'\uFFFD';
-      ++i;
-      continue;
-    }
-    out += cp;
-    i += n;
+    char32_t cp;
+    if (DecodeUtf8At(s, i, cp) || bad == BadUtf8::Replace) out += cp;
   }
   return out;
 }

@@ -15,9 +15,12 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <functional>
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/World.h"
 
 namespace zn {
@@ -44,7 +47,9 @@ struct Store {
   bool loaded = false;
   bool dirty = false;
   bool installed = false;
+  bool failing = false;  // the last save could not be written; autosave keeps retrying
   double lastSave = -1e9;
+  std::function<void(const std::string& why)> onSaveFailed;
   std::map<std::string, Value, std::less<>> values;
 };
 
@@ -100,17 +105,36 @@ bool Deserialise(const std::string& text, std::map<std::string, Value, std::less
       why = "section '" + section + "' is not an object";
       return false;
     }
-    for (auto& [k, v] : body.items()) {
-      if (section == "ints" && v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX)
-        out[k] = v.get<int>();
-      else if (section == "floats" && v.is_number())
-        out[k] = v.get<float>();
-      else if (section == "strings" && v.is_string())
-        out[k] = v.get<std::string>();
-      else {
+  }
+  // Sections in a fixed order: a key found in two of them keeps its first value (ints, then floats,
+  // then strings), whatever order the file lists them in.
+  for (const char* section : {"ints", "floats", "strings"}) {
+    auto body = doc.find(section);
+    if (body == doc.end()) continue;
+    for (auto& [k, v] : body->items()) {
+      Value value;
+      if (std::string_view(section) == "ints" && v.is_number_integer()) {
+        if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(INT32_MAX)
+                                   : v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX) {
+          Debug::LogWarning("preferences: ignoring '", k, "': ", v.dump(), " is out of range");
+          continue;
+        }
+        value = v.get<int>();
+      } else if (std::string_view(section) == "floats" && v.is_number()) {
+        double d = v.get<double>();
+        if (!std::isfinite(float(d))) {
+          Debug::LogWarning("preferences: ignoring '", k, "': ", v.dump(), " is out of range");
+          continue;
+        }
+        value = float(d);
+      } else if (std::string_view(section) == "strings" && v.is_string()) {
+        value = v.get<std::string>();
+      } else {
         why = "bad value for '" + k + "' in '" + section + "'";
         return false;
       }
+      if (!out.emplace(k, std::move(value)).second)
+        Debug::LogWarning("preferences: '", k, "' is stored twice; keeping its first value");
     }
   }
   return true;
@@ -131,10 +155,10 @@ void SetAside(const std::string& file, const std::string& why) {
   for (int n = 1; fs::exists(aside, ec); ++n) aside = file + ".damaged-" + Timestamp() + "-" + std::to_string(n);
   fs::rename(file, aside, ec);
   if (ec)
-    Debug::LogWarning("preferences: ", file, " is damaged (", why, ") and could not be moved aside (", ec.message(),
-                      "); starting with defaults");
+    Debug::LogError("preferences: ", file, " is damaged (", why, ") and could not be moved aside (", ec.message(),
+                    "); starting with defaults");
   else
-    Debug::LogWarning("preferences: ", file, " is damaged (", why, "); kept as ", aside, ", starting with defaults");
+    Debug::LogError("preferences: ", file, " is damaged (", why, "); kept as ", aside, ", starting with defaults");
 }
 
 void EnsureLoaded() {
@@ -145,6 +169,10 @@ void EnsureLoaded() {
   std::string file = Prefs::filePath();
   std::error_code ec;
   if (!fs::exists(file, ec)) return;
+  if (!fs::is_regular_file(file, ec)) {
+    SetAside(file, "not a file");
+    return;
+  }
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
@@ -163,52 +191,6 @@ void EnsureLoaded() {
 
 void Changed() {
   S().dirty = true;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += size_t(n);
-  }
-  return true;
-}
-
-bool AtomicWrite(const std::string& file, const std::string& data, std::string& why) {
-  fs::path path(file);
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  std::string tmp = file + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    why = std::strerror(errno);
-    return false;
-  }
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  if (!ok) why = std::strerror(errno);
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    why = std::strerror(errno);
-  }
-  if (ok && ::rename(tmp.c_str(), file.c_str()) != 0) {
-    ok = false;
-    why = std::strerror(errno);
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // Make the rename itself durable.
-  int dfd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
 }
 
 void Autosave() {
@@ -262,6 +244,26 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
   Changed();
 }
 
+int64_t Prefs::GetInt64(const std::string& key, int64_t def) {
+  EnsureLoaded();
+  auto it = S().values.find(key);
+  if (it == S().values.end()) return def;
+  if (auto* i = std::get_if<int>(&it->second)) return *i;
+  if (auto* t = std::get_if<std::string>(&it->second)) {
+    int64_t v = 0;
+    auto r = std::from_chars(t->data(), t->data() + t->size(), v);
+    if (r.ec == std::errc() && r.ptr == t->data() + t->size() && !t->empty()) return v;
+  }
+  return def;
+}
+
+void Prefs::SetInt64(const std::string& key, int64_t value) {
+  EnsureLoaded();
+  if (value >= INT32_MIN && value <= INT32_MAX) S().values[key] = int(value);
+  else S().values[key] = std::to_string(value);
+  Changed();
+}
+
 bool Prefs::HasKey(const std::string& key) {
   EnsureLoaded();
   return S().values.count(key) > 0;
@@ -284,10 +286,15 @@ bool Prefs::Save() {
   EnsureLoaded();
   std::string why;
   s.lastSave = Now();
-  if (!AtomicWrite(filePath(), Serialise(s), why)) {
-    Debug::LogWarning("preferences: cannot write ", filePath(), ": ", why);
+  if (!WriteFileAtomically(filePath(), Serialise(s), why)) {
+    // Reported once per failing spell; autosave retries and says when it works again.
+    if (!s.failing) Debug::LogError("preferences: progress could not be saved: ", why);
+    s.failing = true;
+    if (s.onSaveFailed) s.onSaveFailed(why);
     return false;
   }
+  if (s.failing) Debug::LogError("preferences: saved again to ", filePath());
+  s.failing = false;
   s.dirty = false;
   return true;
 }
@@ -299,6 +306,7 @@ void Prefs::SetDataDir(const std::string& dir) {
   s.dirSet = true;
   s.loaded = false;
   s.dirty = false;
+  s.failing = false;
   s.values.clear();
 }
 
@@ -306,20 +314,35 @@ std::string Prefs::DefaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return (fs::path(xdg) / "zephyr-nook").string();
   const char* home = std::getenv("HOME");
-  if (home && *home) return (fs::path(home) / ".local" / "share" / "zephyr-nook").string();
-  return (fs::temp_directory_path() / "zephyr-nook").string();
+  if (home && *home == '/') return (fs::path(home) / ".local" / "share" / "zephyr-nook").string();
+  // No home: never a fixed shared path another user could plant; a folder only we can enter.
+  std::string why;
+  std::string dir = PrivateTempFolder("zephyr-nook", why);
+  if (dir.empty()) Debug::LogError("preferences: no safe data folder (", why, "); progress will not be saved");
+  return dir;
 }
 
 std::string Prefs::dataDir() { return S().dirSet ? S().dir : DefaultDataDir(); }
 
-std::string Prefs::filePath() { return (fs::path(dataDir()) / kFileName).string(); }
+std::string Prefs::filePath() {
+  std::string dir = dataDir();
+  return dir.empty() ? std::string() : (fs::path(dir) / kFileName).string();
+}
 
 bool Prefs::dirty() { return S().dirty; }
+
+bool Prefs::saveFailing() { return S().failing; }
+
+void Prefs::SetSaveFailedHandler(std::function<void(const std::string& why)> handler) {
+  S().onSaveFailed = std::move(handler);
+}
 
 void Prefs::Install() {
   Store& s = S();
   if (s.installed) return;
   s.installed = true;
+  // A file-size limit must fail the write, not kill the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   World& w = World::Get();
   w.AddHook(FramePhase::EndOfFrame, [] { Autosave(); });
   w.applicationPaused.Add([](bool paused) {

@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -7,21 +9,6 @@
 namespace zn {
 
 namespace {
-
-bool DecodeOne(std::string_view s, size_t& i, char32_t& out) {
-  unsigned char c = s[i];
-  int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (n == 0 || i + n > s.size()) { out = U'\uFFFD'; ++i; return false; }
-  char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-  for (int k = 1; k < n; ++k) {
-    unsigned char d = s[i + k];
-    if ((d & 0xC0) != 0x80) { out = U'\uFFFD'; ++i; return false; }
-    cp = (cp << 6) | (d & 0x3F);
-  }
-  out = cp;
-  i += n;
-  return true;
-}
 
 bool ParseColorValue(std::string_view v, Color& out) {
   if (!v.empty() && v.front() == '"' && v.back() == '"' && v.size() >= 2) v = v.substr(1, v.size() - 2);
@@ -104,7 +91,7 @@ std::vector<RichChar> ParseRichText(std::string_view s, bool richText) {
       }
     }
     char32_t cp;
-    DecodeOne(s, i, cp);
+    DecodeUtf8At(s, i, cp);
     out.push_back({cp, stack.empty() ? Color::White() : stack.back(), !stack.empty()});
   }
   return out;

@@ -3,7 +3,9 @@
 #include "engine/app/EngineSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "game/app/AppSetting.h"
 #include "game/app/ControllerManager.h"
@@ -13,8 +15,10 @@
 #include "game/app/Launch.h"
 #include "game/app/MyAppStart.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/Localization.h"
 #include "game/data/UserModel.h"
 #include "game/services/DebugCanvas.h"
+#include "game/ui/UtilsHud.h"
 
 namespace {
 std::string gStartupError;
@@ -53,6 +57,14 @@ void BuildStartScene(const StartOptions& options) {
     if (!lang) return FailStartup("unknown language \"" + options.lang + "\" (en, cn, pt, es, de, ja)");
     ConfigManager::languageOverride = lang;
   }
+
+  // While progress cannot be saved the player is told every few seconds; the store keeps retrying.
+  zn::Prefs::SetSaveFailedHandler([](const std::string&) {
+    static double next = 0;
+    if (zn::Time::realtimeSinceStartup < next) return;
+    next = zn::Time::realtimeSinceStartup + HudMsg::kShowSeconds + 2;
+    HudMsg::ShowMsg(Localization::GetText("msg_save_failed"));
+  });
 
   zn::GameObject::Create("MyAppStart", nullptr, false)->AddComponent<MyAppStart>();
   zn::GameObject::Create("GlobaManager", nullptr, false)->AddComponent<GlobaManager>();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "game/app/StartScene.h"
 #include "game/automation/Script.h"
 #include "game/cli/CommandLine.h"
+#include "game/data/ConfigManager.h"
 #include "game/play/GameAutomationHost.h"
 #include "platform/ads/AdMediation.h"
 
@@ -53,9 +55,21 @@ bool WaitUntilReady(GameAutomationHost& host) {
   return true;
 }
 
-void Shutdown() {
+// False when the player's progress could not be stored: a run that loses progress must not pass.
+bool Shutdown() {
   zn::World::Get().Quit();
-  zn::Prefs::Save();
+  if (zn::Prefs::Save()) return true;
+  std::fprintf(stderr, "zephyr-nook: progress could not be saved in %s\n", zn::Prefs::dataDir().c_str());
+  return false;
+}
+
+// --christmas needs Christmas levels to play.
+bool ChristmasLevelsExist(const CommandLine& cl) {
+  if (!cl.christmas) return true;
+  const ConfigModel* config = ConfigManager::Current();
+  if (config && config->GetQuestionCount() > 0) return true;
+  std::fprintf(stderr, "zephyr-nook: --christmas: there are no Christmas levels\n");
+  return false;
 }
 
 }  // namespace
@@ -64,7 +78,7 @@ int RunScreenshot(const CommandLine& cl) {
   zn::Camera::main()->SetScreen(cl.width, cl.height);
   BuildStartScene(OptionsFrom(cl, AdsMode::None));
   GameAutomationHost host;
-  if (!WaitUntilReady(host)) return 1;
+  if (!WaitUntilReady(host) || !ChristmasLevelsExist(cl)) return 1;
   std::string error;
   if (cl.level && !host.ShowLevel(*cl.level, cl.christmas, error)) {
     std::fprintf(stderr, "zephyr-nook: %s\n", error.c_str());
@@ -72,12 +86,12 @@ int RunScreenshot(const CommandLine& cl) {
   }
   for (int i = 0; i < cl.frames; ++i) HeadlessFrame();
   bool ok = zn::RenderToPNG(cl.screenshot, cl.width, cl.height);
-  Shutdown();
+  bool saved = Shutdown();
   if (!ok) {
     std::fprintf(stderr, "zephyr-nook: could not write %s\n", cl.screenshot.c_str());
     return 1;
   }
-  return 0;
+  return saved ? 0 : 1;
 }
 
 int RunScript(const CommandLine& cl) {
@@ -87,6 +101,11 @@ int RunScript(const CommandLine& cl) {
     s << std::cin.rdbuf();
     source = s.str();
   } else {
+    std::error_code ec;
+    if (std::filesystem::is_directory(cl.script, ec)) {
+      std::fprintf(stderr, "zephyr-nook: --script %s is a folder, not a script\n", cl.script.c_str());
+      return 2;
+    }
     std::ifstream in(cl.script, std::ios::binary);
     if (!in) {
       std::fprintf(stderr, "zephyr-nook: cannot read script %s\n", cl.script.c_str());
@@ -105,14 +124,14 @@ int RunScript(const CommandLine& cl) {
   zn::Camera::main()->SetScreen(750, 1334);
   BuildStartScene(OptionsFrom(cl, AdsMode::Instant));
   GameAutomationHost host;
-  if (!WaitUntilReady(host)) return 1;
+  if (!WaitUntilReady(host) || !ChristmasLevelsExist(cl)) return 1;
   if (cl.level && !host.ShowLevel(*cl.level, cl.christmas, error)) {
     std::fprintf(stderr, "zephyr-nook: %s\n", error.c_str());
     return 1;
   }
   ScriptRunner runner(host, std::cout);
   int rc = runner.Run(commands);
-  Shutdown();
+  if (!Shutdown() && rc == 0) rc = 1;
   if (rc != 0) std::fprintf(stderr, "%s: failed\n", cl.script.c_str());
   return rc;
 }

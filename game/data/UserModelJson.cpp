@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <climits>
+
+#include "engine/core/Log.h"
 #include "game/data/UserModel.h"
 
 std::string UserModel::ToJson() const {
@@ -18,10 +21,19 @@ std::optional<UserModel> UserModel::FromJson(const std::string& text) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   UserModel m;
+  // Counts and level numbers are never negative and fit an int; anything else was not written by us.
   auto readInt = [&](const char* key, int& out) {
     out = 0;
     auto it = j.find(key);
-    if (it != j.end() && it->is_number()) out = it->is_number_integer() ? it->get<int>() : int(it->get<double>());
+    if (it == j.end() || !it->is_number()) return;
+    double v = it->is_number_integer() ? double(it->is_number_unsigned() ? double(it->get<uint64_t>())
+                                                                         : double(it->get<int64_t>()))
+                                       : it->get<double>();
+    if (!(v >= 0 && v <= double(INT_MAX))) {
+      zn::Debug::LogWarning("UserModel: ignoring ", key, " = ", it->dump(), " (out of range)");
+      return;
+    }
+    out = int(v);
   };
   auto readBool = [&](const char* key, bool& out) {
     out = false;

@@ -11,7 +11,7 @@ int UtilsLimitedTime::LimitedTime() {
   int64_t now = EngagementTime::Now() - _baseTime;
   std::string today = EngagementTime::ShortDate(now, true);
   bool hasStart = zn::Prefs::HasKey(TimestampKey);
-  int64_t start = zn::Prefs::GetInt(TimestampKey, 0);
+  int64_t start = zn::Prefs::GetInt64(TimestampKey, 0);
   if (zn::Prefs::GetString(DateKey) != today) {
     // A new date text starts a new window, unless the stored window began on this UTC day or a later
     // one: then only the date format changed or the clock went back, and the day's window stands.
@@ -19,7 +19,7 @@ int UtilsLimitedTime::LimitedTime() {
                           EngagementTime::DayIndex(start, true) >= EngagementTime::DayIndex(now, true);
     zn::Prefs::SetString(DateKey, today);
     if (!sameOrLaterDay) {
-      zn::Prefs::SetInt(TimestampKey, int(now));
+      zn::Prefs::SetInt64(TimestampKey, now);
       return _sec;
     }
   }

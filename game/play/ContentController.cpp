@@ -1,5 +1,8 @@
 #include "game/play/ContentController.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -298,11 +301,13 @@ void ContentController::Skip() {
 
 void ContentController::TipNumModify(int count) {
   UserModel* model = UserModel::Get();
-  model->keyCount += count;
-  if (model->keyCount < 0) {
-    Debug::LogError("model.keyCount < 0 : ", model->keyCount);
-    model->keyCount = 0;
+  // Saturating: a huge reward on a huge count must not wrap round to a negative one.
+  int64_t sum = int64_t(model->keyCount) + count;
+  if (sum < 0) {
+    Debug::LogError("model.keyCount < 0 : ", sum);
+    sum = 0;
   }
+  model->keyCount = int(std::min<int64_t>(sum, INT_MAX));
   UserModel::Save(model);
   ShowTipText();
 }

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <random>
 
+#include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
+
 namespace zn {
 namespace {
 std::unique_ptr<Attribution>& Slot() {
@@ -47,14 +50,8 @@ std::string DesktopAttribution::DeviceId() {
   for (int i = 0; i < 4; ++i) std::snprintf(buf + i * 8, 9, "%08x", static_cast<unsigned>(rd()));
   id_ = buf;
   if (!file_.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ec);
-    std::string tmp = file_ + ".tmp";
-    {
-      std::ofstream out(tmp, std::ios::trunc);
-      out << id_ << '\n';
-    }
-    std::filesystem::rename(tmp, file_, ec);
+    std::string why;
+    if (!WriteFileAtomically(file_, id_ + "\n", why)) Debug::LogWarning("attribution: ", why);
   }
   return id_;
 }

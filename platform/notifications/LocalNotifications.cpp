@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "platform/PlatformFiles.h"
@@ -101,7 +102,13 @@ std::vector<ScheduledNotification> DesktopLocalNotifications::Scheduled() const 
   if (!in) return list;
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (!j.is_array()) {
-    Debug::LogWarning("notifications: ignoring an unreadable schedule file ", FilePath());
+    // Kept aside for a look, never silently replaced by the next schedule.
+    in.close();
+    std::string aside = FilePath() + ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(FilePath(), aside, ec);
+    Debug::LogError("notifications: the schedule file ", FilePath(), " is damaged; ",
+                    ec ? "it could not be moved aside: " + ec.message() : "kept as " + aside);
     return list;
   }
   for (auto& e : j) {
@@ -135,24 +142,8 @@ void DesktopLocalNotifications::Write(const std::vector<ScheduledNotification>& 
     e["dueUnixMs"] = n.dueUnixMs;
     j.push_back(std::move(e));
   }
-  std::filesystem::path path = FilePath();
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  // Write aside and rename, so a crash never leaves half a schedule.
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      Debug::LogWarning("notifications: cannot write ", tmp.string());
-      return;
-    }
-    out << j.dump(1) << '\n';
-    out.flush();
-    if (!out) return;
-  }
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) Debug::LogWarning("notifications: cannot replace ", path.string(), ": ", ec.message());
+  std::string why;
+  if (!WriteFileAtomically(FilePath(), j.dump(1) + "\n", why)) Debug::LogError("notifications: ", why);
 }
 
 void DesktopLocalNotifications::CancelAll() { Write({}); }
@@ -167,8 +158,9 @@ void DesktopLocalNotifications::Schedule(double delaySeconds, const std::string&
 bool DesktopLocalNotifications::Present(const ScheduledNotification& n) {
   static const bool desktop = OnPath("notify-send") && std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (desktop) {
-    // Arguments go straight to the program (no shell), so no text can change what runs.
-    std::vector<std::string> args{"notify-send", "--app-name=" + n.title, n.title, n.text};
+    // Arguments go straight to the program (no shell), and "--" ends its options, so no text can
+    // change what runs or how (a title starting with "-" stays a title).
+    std::vector<std::string> args{"notify-send", "--app-name=ZEPHYR NOOK", "--", n.title, n.text};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

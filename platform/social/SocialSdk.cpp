@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "platform/PlatformFiles.h"
@@ -120,11 +121,8 @@ void DesktopSocialSdk::LogAppEvent(const std::string& name, const Params& params
   nlohmann::ordered_json p = nlohmann::ordered_json::object();
   for (auto& [k, v] : params) std::visit([&p, &k](const auto& x) { p[k] = x; }, v);
   j["params"] = std::move(p);
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  if (!out) throw std::runtime_error("cannot append to " + path);
-  out << j.dump() << '\n';
+  std::string why;
+  if (!AppendToFile(path, j.dump() + "\n", why, kMaxFileBytes)) throw std::runtime_error(why);
 }
 
 }  // namespace zn

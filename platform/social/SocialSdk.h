@@ -52,6 +52,8 @@ class SocialSdk {
 class DesktopSocialSdk : public SocialSdk {
  public:
   static constexpr size_t kMaxEvents = 1000;
+  // The analytics log is rotated (to analytics.jsonl.1) when it would pass this size.
+  static constexpr uint64_t kMaxFileBytes = 4 * 1024 * 1024;
   static constexpr const char* kFileName = "analytics.jsonl";
   bool IsInitialized() const override { return initialized_; }
   void Init(std::function<void()> onInitComplete) override;

@@ -144,24 +144,10 @@ uint32_t UpperCodePoint(uint32_t c) {
 std::string InputNumLevel::Normalise(const std::string& s) {
   std::string out;
   out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    uint32_t c = b;
-    size_t n = 1;
-    if (b >= 0xF0) n = 4;
-    else if (b >= 0xE0) n = 3;
-    else if (b >= 0xC0) n = 2;
-    if (i + n > s.size()) n = 1;  // a cut sequence is copied byte by byte
-    if (n > 1) {
-      c = b & (0xFF >> (n + 1));
-      for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    if (c != ' ') {
-      if (n == 1 && b >= 0x80) out += char(b);
-      else zn::AppendUtf8(out, UpperCodePoint(c));
-    }
-    i += n;
+  for (size_t i = 0; i < s.size();) {
+    char32_t c;
+    zn::DecodeUtf8At(s, i, c);
+    if (c != ' ') zn::AppendUtf8(out, UpperCodePoint(c));
   }
   return out;
 }

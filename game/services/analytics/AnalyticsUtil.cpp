@@ -131,13 +131,13 @@ int64_t RetainedAnalytics::CurrentTimeStamp() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int RetainedAnalytics::SaveFirstTimeStamp() { return SaveFirstTimeStamp(CurrentTimeStamp()); }
+int64_t RetainedAnalytics::SaveFirstTimeStamp() { return SaveFirstTimeStamp(CurrentTimeStamp()); }
 
-int RetainedAnalytics::SaveFirstTimeStamp(int64_t now) {
-  int stored = zn::Prefs::GetInt(kFirstOpenKey, 0);
+int64_t RetainedAnalytics::SaveFirstTimeStamp(int64_t now) {
+  int64_t stored = zn::Prefs::GetInt64(kFirstOpenKey, 0);
   if (stored == 0) {
-    stored = int(now);
-    zn::Prefs::SetInt(kFirstOpenKey, stored);
+    stored = now;
+    zn::Prefs::SetInt64(kFirstOpenKey, stored);
   }
   return stored;
 }

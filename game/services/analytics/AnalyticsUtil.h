@@ -58,8 +58,8 @@ class RetainedAnalytics {
  public:
   static constexpr const char* kFirstOpenKey = "storage_first_open_timestamp";
   // The stored first-launch time (seconds since 1970 UTC), recorded now when absent.
-  static int SaveFirstTimeStamp();
-  static int SaveFirstTimeStamp(int64_t now);
+  static int64_t SaveFirstTimeStamp();
+  static int64_t SaveFirstTimeStamp(int64_t now);
   // Logs "Day_Retained_{day}", day 1 being the day of the first launch.
   static void Analytics();
   static void Analytics(int64_t now);

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <locale>
 #include <random>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -95,24 +97,30 @@ TEST_F(PrefsTest, FloatsRoundTripExactlyWhateverTheLocale) {
   EXPECT_NE(ReadFile().find("\"f5\": 1234.5"), std::string::npos) << ReadFile().substr(0, 300);
 }
 
-TEST_F(PrefsTest, DamagedFileIsSetAsideWithOneWarning) {
-  const char* cases[] = {
+// A damaged file is an error the shipped log shows, once; the file is kept aside, never deleted.
+TEST_F(PrefsTest, DamagedFileIsSetAsideWithOneError) {
+  const std::string nuls(64, '\0');
+  const std::string cases[] = {
       "{ \"ints\": { \"a\": 1 ",                       // cut short
       "",                                               // empty
       "[1, 2, 3]",                                      // not an object
       "{\"ints\": {\"a\": \"one\"}}",                   // wrong value type
       "{\"ints\": {\"a\": 1}, \"colours\": {}}",        // unknown section
-      "\x89PNG\r\n\x1a\n\x00\x00 binary",               // not text at all
+      std::string("\x89PNG\r\n\x1a\n\x00\x00 binary", 16),  // not text at all
+      nuls,                                             // zeros left by a lost write
+      "<directory>",                                    // a folder where the file should be
   };
-  for (const char* content : cases) {
+  for (const std::string& content : cases) {
     SCOPED_TRACE(content);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    { std::ofstream(File(), std::ios::binary) << content; }
-    std::vector<std::string> warnings;
-    int errorsBefore = Debug::errorCount();
+    if (content == "<directory>")
+      fs::create_directories(File() + "/inside");
+    else
+      std::ofstream(File(), std::ios::binary) << content;
+    std::vector<std::string> errors;
     auto old = Debug::SetSink([&](LogLevel l, const std::string& m) {
-      if (l == LogLevel::Warning) warnings.push_back(m);
+      if (l == LogLevel::Error) errors.push_back(m);
     });
     Reload();
     EXPECT_EQ(Prefs::GetInt("a", 5), 5);
@@ -121,13 +129,16 @@ TEST_F(PrefsTest, DamagedFileIsSetAsideWithOneWarning) {
     bool saved = Prefs::Save();
     Debug::SetSink(old);
     EXPECT_TRUE(saved);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("damaged"), std::string::npos) << warnings[0];
-    EXPECT_EQ(Debug::errorCount(), errorsBefore);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("damaged"), std::string::npos) << errors[0];
     int aside = 0;
     for (auto& e : fs::directory_iterator(dir))
       if (e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0) {
         ++aside;
+        if (content == "<directory>") {
+          EXPECT_TRUE(fs::exists(e.path() / "inside"));
+          continue;
+        }
         std::ifstream in(e.path(), std::ios::binary);
         std::string kept((std::istreambuf_iterator<char>(in)), {});
         EXPECT_EQ(kept, content);
@@ -138,6 +149,22 @@ TEST_F(PrefsTest, DamagedFileIsSetAsideWithOneWarning) {
   }
 }
 
+// Values a program could not have written are dropped one by one with a warning; the rest survive.
+TEST_F(PrefsTest, OutOfRangeAndDuplicateValuesHaveADefinedOutcome) {
+  fs::create_directories(dir);
+  std::ofstream(File()) << R"({"strings": {"tips": "7", "name": "x"}, "floats": {"big": 1e300, "f": 0.5},
+                               "ints": {"tips": 7, "huge": 2147483648, "low": -2147483649, "ok": 2147483647}})";
+  Reload();
+  EXPECT_EQ(Prefs::GetInt("tips"), 7);  // stored twice: the int wins, whatever the order in the file
+  EXPECT_FALSE(Prefs::HasKey("huge"));
+  EXPECT_FALSE(Prefs::HasKey("low"));
+  EXPECT_FALSE(Prefs::HasKey("big"));
+  EXPECT_EQ(Prefs::GetInt("ok"), 2147483647);
+  EXPECT_EQ(Prefs::GetFloat("f"), 0.5f);
+  EXPECT_EQ(Prefs::GetString("name"), "x");
+  for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos);
+}
+
 // A process killed at any moment of a save leaves either the old or the new file, whole.
 TEST_F(PrefsTest, CrashDuringWriteKeepsAWholeFile) {
   Prefs::SetString("big", std::string(200000, 'a'));
@@ -146,17 +173,30 @@ TEST_F(PrefsTest, CrashDuringWriteKeepsAWholeFile) {
   std::mt19937 rng(11);
   int sawNewer = 0;
   for (int round = 0; round < 12; ++round) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::close(done[0]);
       for (int g = 1;; ++g) {
         Prefs::SetString("big", std::string(200000 + g, char('a' + g % 26)));
         Prefs::SetInt("generation", g);
         Prefs::Save();
+        char c = 1;
+        if (::write(done[1], &c, 1) != 1) ::_exit(1);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng() % 20000));
+    ::close(done[1]);
+    // The writer says when each save is done: kill it a few saves in, at a random moment of the next,
+    // however loaded the machine is.
+    for (int saves = 1 + int(rng() % 3); saves > 0; --saves) {
+      char c;
+      ASSERT_EQ(::read(done[0], &c, 1), 1);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 3000));
     ::kill(pid, SIGKILL);
+    ::close(done[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
     Reload();
@@ -207,22 +247,83 @@ TEST_F(PrefsTest, AutosaveWithinASecondAndOnPauseAndQuit) {
   EXPECT_EQ(savedValue(), 4);
 }
 
+// A save that cannot be written is an error (once per failing spell), the handler hears of every
+// failed try, nothing is left behind, and the store keeps its changes until a save works.
 TEST_F(PrefsTest, UnwritableFolderIsReportedAndRetried) {
-  fs::create_directories(dir);
-  { std::ofstream(dir + "/blocker") << "x"; }
-  Prefs::SetDataDir(dir + "/blocker");  // a file where the folder should be
-  Prefs::SetInt("k", 1);
-  std::vector<std::string> warnings;
-  auto old = Debug::SetSink([&](LogLevel l, const std::string& m) {
-    if (l == LogLevel::Warning) warnings.push_back(m);
-  });
-  bool saved = Prefs::Save();
-  Debug::SetSink(old);
-  EXPECT_FALSE(saved);
-  EXPECT_TRUE(Prefs::dirty());
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("cannot write"), std::string::npos);
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string& root)> make;  // the data folder to use
+  };
+  const Case cases[] = {
+      {"a file where the folder should be",
+       [](const std::string& root) {
+         std::ofstream(root + "/blocker") << "x";
+         return root + "/blocker";
+       }},
+      {"a folder under a file",
+       [](const std::string& root) {
+         std::ofstream(root + "/blocker") << "x";
+         return root + "/blocker/data";
+       }},
+      {"a read-only folder",
+       [](const std::string& root) {
+         fs::create_directories(root + "/ro");
+         fs::permissions(root + "/ro", fs::perms::owner_read | fs::perms::owner_exec);
+         return root + "/ro";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string data = c.make(dir);
+    if (std::string(c.what) == "a read-only folder" && ::geteuid() == 0) continue;  // root writes anyway
+    Prefs::SetDataDir(data);
+    Prefs::SetInt("k", 1);
+    std::vector<std::string> errors, heard;
+    auto old = Debug::SetSink([&](LogLevel l, const std::string& m) {
+      if (l == LogLevel::Error) errors.push_back(m);
+    });
+    Prefs::SetSaveFailedHandler([&](const std::string& why) { heard.push_back(why); });
+    bool first = Prefs::Save();
+    bool second = Prefs::Save();
+    Debug::SetSink(old);
+    Prefs::SetSaveFailedHandler(nullptr);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(Prefs::dirty());
+    EXPECT_TRUE(Prefs::saveFailing());
+    EXPECT_EQ(heard.size(), 2u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("could not be saved"), std::string::npos) << errors[0];
+    fs::permissions(dir, fs::perms::owner_all);
+    for (auto& e : fs::recursive_directory_iterator(dir)) {
+      fs::permissions(e.path(), fs::perms::owner_all);
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
+  }
   Prefs::SetDataDir(dir);
+  EXPECT_FALSE(Prefs::saveFailing());
+}
+
+// A file-size limit fails the write instead of killing the game (SIGXFSZ), and leaves no temporary file.
+TEST_F(PrefsTest, FileSizeLimitFailsTheSaveWithoutKillingTheGame) {
+  fs::create_directories(dir);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    Prefs::Install();
+    struct rlimit limit {1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    Prefs::SetString("big", std::string(5000, 'x'));
+    bool saved = Prefs::Save();
+    ::_exit(saved ? 3 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (auto& e : fs::directory_iterator(dir)) ADD_FAILURE() << "left behind: " << e.path();
 }
 
 TEST_F(PrefsTest, DefaultFolderFollowsXdg) {

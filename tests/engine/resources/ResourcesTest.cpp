@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <filesystem>
@@ -69,7 +70,7 @@ TEST_F(ResourcesTest, DataAssetsAreCheckedLikeTemplates) {
       {R"({"type":"Unheard"})", "unknown data asset type 'Unheard'"},
       {R"({"scale":1})", "a data asset is a JSON object with \"type\""},
   };
-  std::string dir = ::testing::TempDir() + "/zn-data-assets";
+  std::string dir = ::testing::TempDir() + "/zn-data-assets-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
   Resources::SetRoot(dir);
   for (const Case& c : cases) {

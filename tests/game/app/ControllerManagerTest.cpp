@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,7 +56,8 @@ class ControllerManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root = fs::temp_directory_path() /
-           ("zn-controllers-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("zn-controllers-" + std::to_string(::getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     for (const char* cls : {"ShellSlideScreen", "ShellPopScreen", "ShellStillScreen"}) {
       std::string c = cls;

@@ -60,7 +60,8 @@ class StartSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root = fs::temp_directory_path() /
-           ("zn-start-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("zn-start-" + std::to_string(::getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     fs::create_directories(root);
     fs::copy(std::string(ZN_SOURCE_DIR) + "/resources", root / "res", fs::copy_options::recursive);

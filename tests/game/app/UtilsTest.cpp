@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,7 +21,8 @@ class UtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root = fs::temp_directory_path() /
-           ("zn-utils-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("zn-utils-" + std::to_string(::getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     fs::create_directories(root / "res/Main");
     std::ofstream(root / "res/Main/Thing.json") << R"({"name":"Thing"})";

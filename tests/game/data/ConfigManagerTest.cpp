@@ -23,7 +23,7 @@ void CountSwitch() { ++gSwitches; }
 class ConfigManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("zn-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+    root = fs::temp_directory_path() / ("zn-config-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     Write("Config/TextConfig.csv", "Key,en,de\nmain_lv,Lv.,Lv.\nhello,Hello,Hallo\n");

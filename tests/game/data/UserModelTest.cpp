@@ -28,6 +28,17 @@ TEST(UserModelJsonTest, KeysInAnyOrderAndMissingKeysReadAsZero) {
   EXPECT_TRUE(m->vibration);
 }
 
+TEST(UserModelJsonTest, NumbersOutOfRangeReadAsZero) {
+  auto m = UserModel::FromJson(
+      R"({"levelId":4294967297,"keyCount":-5,"levelMaxId":1e300,"christmasMaxId":2147483647,"sound":true})");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->levelId, 0);
+  EXPECT_EQ(m->keyCount, 0);
+  EXPECT_EQ(m->levelMaxId, 0);
+  EXPECT_EQ(m->christmasMaxId, 2147483647);
+  EXPECT_TRUE(m->sound);
+}
+
 TEST(UserModelJsonTest, DamagedTextReadsAsNoRecord) {
   for (const char* bad : {"", "{\"levelId\":", "[1,2]", "null", "garbage"}) {
     SCOPED_TRACE(bad);

@@ -52,6 +52,17 @@ TEST_F(UtilsLimitedTimeTest, DamagedTimestampNeverOpensMoreThanOneWindow) {
   EXPECT_LE(UtilsLimitedTime::LimitedTime(), 3599);
 }
 
+// Past 2038 the window still opens and closes: moments are 64-bit.
+TEST_F(UtilsLimitedTimeTest, WindowsWorkPast2038) {
+  now = int64_t(4102444800) + 12 * 3600;  // 2100-01-01 12:00 UTC
+  EXPECT_EQ(UtilsLimitedTime::LimitedTime(), 3599);
+  EXPECT_EQ(zn::Prefs::GetInt64(UtilsLimitedTime::TimestampKey), now);
+  now += 1;
+  EXPECT_EQ(UtilsLimitedTime::LimitedTime(), 3598);
+  now += 3600;
+  EXPECT_LT(UtilsLimitedTime::LimitedTime(), 0);
+}
+
 TEST(UtilsLimitedTimeText, CountdownShowsMinutesAndSecondsUnderAZeroHour) {
   const std::pair<int, const char*> cases[] = {
       {3598, "00:59:58"}, {3599, "00:59:59"}, {60, "00:01:00"}, {59, "00:00:59"}, {0, "00:00:00"}, {-5, "00:00:00"}};

@@ -1,3 +1,4 @@
+#include <climits>
 #include "tests/game/play/PlayScene.h"
 
 #include "engine/core/Transform.h"
@@ -245,6 +246,12 @@ TEST_F(GameFlow, TipCounterNeverGoesBelowZero) {
   EXPECT_EQ(UserModel::Get()->levelId, 1) << "the rest of the record is kept";
   EventCenter::Broadcast(UtilsEventType::OnTipNumModify, 2);
   EXPECT_EQ(host.Tips(), 2);
+  // Nor wraps round past the top.
+  UserModel::Get()->keyCount = INT_MAX - 1;
+  EventCenter::Broadcast(UtilsEventType::OnTipNumModify, 5);
+  EXPECT_EQ(host.Tips(), INT_MAX);
+  EventCenter::Broadcast(UtilsEventType::OnTipNumModify, -1);
+  EXPECT_EQ(host.Tips(), INT_MAX - 1);
 }
 
 TEST_F(GameFlow, LevelChangeInterstitialNeverBeforeLevelElevenInNormalMode) {

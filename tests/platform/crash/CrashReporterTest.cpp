@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -13,7 +15,10 @@ namespace {
 
 TEST(CrashReporterDeathTest, FatalSignalWritesAReportWithABacktrace) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  fs::path dir = fs::temp_directory_path() / "zn-crash-reports";
+  // The death test runs again in a new process: the folder's name is handed down, not recomputed.
+  if (!std::getenv("ZN_CRASH_TEST_DIR"))
+    ::setenv("ZN_CRASH_TEST_DIR", (fs::temp_directory_path() / ("zn-crash-reports-" + std::to_string(::getpid()))).c_str(), 1);
+  fs::path dir = std::getenv("ZN_CRASH_TEST_DIR");
   fs::remove_all(dir);
   EXPECT_DEATH(
       {

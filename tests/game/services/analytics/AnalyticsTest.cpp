@@ -98,6 +98,9 @@ TEST_F(AnalyticsTest, RetentionDayCountsFromTheFirstLaunch) {
   RetainedAnalytics::Analytics(1'000'000 + 86'399);
   RetainedAnalytics::Analytics(1'000'000 + 86'400);
   EXPECT_EQ(social->Names(), (std::vector<std::string>{"Day_Retained_1", "Day_Retained_2"}));
+  zn::Prefs::DeleteKey(RetainedAnalytics::kFirstOpenKey);
+  EXPECT_EQ(RetainedAnalytics::SaveFirstTimeStamp(5'000'000'000), 5'000'000'000) << "past 2038";
+  EXPECT_EQ(RetainedAnalytics::SaveFirstTimeStamp(6'000'000'000), 5'000'000'000);
 }
 
 TEST(DesktopSocialSdkTest, EventsGoToAJsonLineFileOnceAFolderIsSet) {
