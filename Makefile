@@ -1,4 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
+SHELL := /bin/bash
 BUILD ?= build/release
 ASAN_BUILD ?= build/asan
 JOBS ?= $(shell nproc)
@@ -6,7 +7,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: run test build deps asan-test bench clean
+.PHONY: run test build deps asan-build asan-test bench soak fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -23,15 +24,34 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-asan-test: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DZN_SANITIZE=ON
+# The sanitizer build is clang's (so the code builds with both compilers), with the fuzz targets.
+asan-build: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DZN_SANITIZE=ON -DZN_FUZZ=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+asan-test: asan-build
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZN_BENCH=ON -DZN_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/zn_bench_*; do echo "== $$b"; $$b; done
+
+# Fuzz targets (clang, libFuzzer) in the sanitizer build; each runs FUZZ_SECONDS from its seeds and
+# any crash fails. New inputs go to the build folder, never into the committed seeds.
+FUZZ_SECONDS ?= 300
+fuzz: asan-build
+	@set -e; for f in $(ASAN_BUILD)/fuzz/zn_fuzz_*; do n=$${f##*/zn_fuzz_}; mkdir -p $(ASAN_BUILD)/fuzz-corpus/$$n; \
+	  echo "== fuzz $$n ($(FUZZ_SECONDS) s)"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=4096 -timeout=10 -print_final_stats=1 \
+	      -artifact_prefix=$(ASAN_BUILD)/fuzz-$$n- $(ASAN_BUILD)/fuzz-corpus/$$n fuzz/corpus/$$n 2>&1 \
+	      | grep -E "stat::number_of_executed_units|ERROR|SUMMARY|Test unit written" || true; \
+	  test $${PIPESTATUS[0]} -eq 0; done
+
+# The kill campaign at length: the game killed 300 times while it plays.
+soak: build
+	ZN_KILL_ROUNDS=300 ./$(BUILD)/tests/zn_tests --gtest_filter='KillCampaign.*'
 
 clean:
 	rm -rf build

@@ -55,7 +55,13 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   operator T*() const { return get(); }
   bool operator==(const Ref& o) const { return get() == o.get(); }
-  bool operator==(const T* p) const { return get() == p; }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+  // A template, so a plain pointer matches exactly and no compiler finds two equally good readings.
+  template <class U>
+    requires std::is_convertible_v<U*, const T*>
+  bool operator==(U* p) const {
+    return get() == p;
+  }
   void reset() { *this = Ref(); }
   ObjectHandle handle() const { return handle_; }
 

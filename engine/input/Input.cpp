@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cctype>
 #include <cstring>
 #include <deque>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace zn {
@@ -44,6 +46,7 @@ struct State {
   DeviceOrientation orientation = DeviceOrientation::Portrait;
   bool gyroEnabled = false;
   Quat attitude;
+  Vec3 rotationRate;
   float batteryLevel = 1;
   BatteryStatus battery = BatteryStatus::Unknown;
   float brightness = 0.5f;
@@ -145,6 +148,17 @@ bool Apply(const Pending& e) {
 
 void Queue(Pending p) { S().queue.push_back(std::move(p)); }
 
+// Degrees per second about the device axes that turn attitude `from` into `to` within dt seconds.
+Vec3 RotationRate(Quat from, Quat to, float dt) {
+  if (dt <= 0) return {};
+  Quat d = (Quat::Inverse(from) * to).Normalized();
+  if (d.w < 0) d = {-d.x, -d.y, -d.z, -d.w};  // the short way round
+  float s = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  if (s < 1e-7f) return {};
+  float degrees = 2 * std::atan2(s, d.w) * kRad2Deg;
+  return Vec3{d.x, d.y, d.z} * (degrees / s / dt);
+}
+
 struct SensorPending {
   bool accel = false, orientation = false, attitude = false, battery = false, brightness = false;
   Vec3 a;
@@ -199,6 +213,7 @@ DeviceOrientation Input::deviceOrientation() { return S().orientation; }
 bool Input::gyroEnabled() { return S().gyroEnabled; }
 void Input::SetGyroEnabled(bool on) { S().gyroEnabled = on; }
 Quat Input::gyroAttitude() { return S().gyroEnabled ? S().attitude : Quat::Identity(); }
+Vec3 Input::gyroRotationRate() { return S().gyroEnabled ? S().rotationRate : Vec3{}; }
 BatteryStatus Input::batteryStatus() { return S().battery; }
 float Input::batteryLevel() { return S().batteryLevel; }
 float Input::screenBrightness() { return S().brightness; }
@@ -258,7 +273,9 @@ void Input::BeginFrame() {
 
   if (gSensors.accel) s.acceleration = gSensors.a;
   if (gSensors.orientation) s.orientation = gSensors.o;
+  Quat before = s.attitude;
   if (gSensors.attitude) s.attitude = gSensors.q;
+  s.rotationRate = RotationRate(before, s.attitude, Time::unscaledDeltaTime);
   if (gSensors.battery) { s.batteryLevel = gSensors.level; s.battery = gSensors.status; }
   if (gSensors.brightness) s.brightness = gSensors.bright;
   gSensors = {};

@@ -54,7 +54,11 @@ class Input {
   static DeviceOrientation deviceOrientation();
   static bool gyroEnabled();
   static void SetGyroEnabled(bool on);
+  // The gyroscope's attitude (identity while the gyroscope is off; lying face up reads identity, held
+  // upright facing the player Euler x = 90), and its rotation rate in degrees per second about the
+  // device axes, from the change of attitude over the last frame.
   static Quat gyroAttitude();
+  static Vec3 gyroRotationRate();
   static BatteryStatus batteryStatus();
   static float batteryLevel();
   // Screen brightness 0..1 as the device (or the simulator) reports it.

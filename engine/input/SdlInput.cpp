@@ -21,6 +21,7 @@ constexpr const char* kHelp =
     "Ctrl + wheel: scroll\n"
     "S (hold): shake\n"
     "I / K: tilt forward / back   J / L: tilt left / right\n"
+    "U / O: turn left / right (gyroscope)\n"
     "1-6: portrait, upside down, landscape left, landscape right, face up, face down\n"
     "B: battery charging on/off\n"
     "[ / ]: brightness down / up\n"
@@ -58,6 +59,10 @@ struct State {
   SDL_Sensor* accel = nullptr;
   SDL_Sensor* gyro = nullptr;
   float pitch = 0, roll = 0;  // simulated tilt, degrees
+  float yaw = 0;              // simulated turn about the screen's vertical axis, degrees
+  // Simulator keys held (by position, so they sit under the same fingers on any layout).
+  bool tiltKey[4] = {};       // I, K, J, L
+  bool turnKey[2] = {};       // U, O
   Vec3 baseGravity{0, -1, 0};
   bool shaking = false;
   int shakeSign = 1;
@@ -65,6 +70,8 @@ struct State {
   Uint32 gyroStamp = 0;
   Vec3 pushedGravity{0, 0, 0};
   bool pushedOnce = false;
+  Quat pushedAttitude;
+  bool attitudePushed = false;
   bool charging = false;
   float brightness = 0.5f;
   double powerPoll = 1e9;
@@ -147,20 +154,28 @@ DeviceOrientation OrientationOf(Vec3 g) {
 
 void PushSimulatedSensors() {
   State& s = S();
+  // Only changes are pushed, so readings set by other means (the automation runner) stay.
+  // The simulated phone is held upright facing the player (attitude x = 90 when level, as a phone
+  // lying face up reads identity); tipping the top away lays it back towards face up.
+  Quat attitude = Quat::Euler(90 - s.pitch, s.yaw, -s.roll);
+  if (!s.gyro && (!s.attitudePushed || attitude != s.pushedAttitude)) {  // a real gyroscope reports instead
+    s.attitudePushed = true;
+    s.pushedAttitude = attitude;
+    Input::SetGyroAttitude(attitude);
+  }
   if (s.accel) return;  // a real accelerometer reports instead
-  Quat tilt = Quat::Euler(s.pitch, 0, -s.roll);
+  // Tipping the right edge down (roll > 0) swings gravity towards +x, as in landscape right.
+  Quat tilt = Quat::Euler(s.pitch, 0, s.roll);
   Vec3 g = tilt * s.baseGravity;
   if (s.shaking) {
     g.x += 3.0f * float(s.shakeSign);
     s.shakeSign = -s.shakeSign;
   }
-  // Only changes are pushed, so readings set by other means (the automation runner) stay.
   if (s.pushedOnce && g == s.pushedGravity && !s.shaking) return;
   s.pushedOnce = true;
   s.pushedGravity = g;
   Input::SetAcceleration(g);
   if (s.pitch != 0 || s.roll != 0) Input::SetDeviceOrientation(OrientationOf(tilt * s.baseGravity));
-  if (!s.gyro) Input::SetGyroAttitude(tilt);
 }
 
 void EndPinch() {
@@ -328,6 +343,15 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
     case SDL_KEYUP: {
       bool down = e.type == SDL_KEYDOWN;
       if (down && e.key.repeat) return;
+      switch (e.key.keysym.scancode) {
+        case SDL_SCANCODE_I: s.tiltKey[0] = down; break;
+        case SDL_SCANCODE_K: s.tiltKey[1] = down; break;
+        case SDL_SCANCODE_J: s.tiltKey[2] = down; break;
+        case SDL_SCANCODE_L: s.tiltKey[3] = down; break;
+        case SDL_SCANCODE_U: s.turnKey[0] = down; break;
+        case SDL_SCANCODE_O: s.turnKey[1] = down; break;
+        default: break;
+      }
       KeyCode k;
       if (!MapKey(e.key.keysym.sym, k)) {
         if (e.key.keysym.sym == SDLK_LEFTBRACKET && down) Input::SetScreenBrightness(s.brightness = std::max(0.0f, s.brightness - 0.1f));
@@ -346,7 +370,7 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
       if (k >= KeyCode::Alpha1 && k <= KeyCode::Alpha6 && !s.accel) {
         auto o = DeviceOrientation(int(DeviceOrientation::Portrait) + int(k) - int(KeyCode::Alpha1));
         s.baseGravity = OrientationGravity(o);
-        s.pitch = s.roll = 0;
+        s.pitch = s.roll = s.yaw = 0;
         Input::SetDeviceOrientation(o);
       }
       return;
@@ -383,15 +407,14 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
 
 void SdlInput::Update(double realDt) {
   State& s = S();
-  // Tilt keys, held.
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  // Tilt and turn keys, held (SDL releases held keys when the window loses focus).
   float step = kTiltRate * float(realDt);
-  if (keys) {
-    if (keys[SDL_SCANCODE_I]) s.pitch = std::min(90.0f, s.pitch + step);
-    if (keys[SDL_SCANCODE_K]) s.pitch = std::max(-90.0f, s.pitch - step);
-    if (keys[SDL_SCANCODE_J]) s.roll = std::max(-90.0f, s.roll - step);
-    if (keys[SDL_SCANCODE_L]) s.roll = std::min(90.0f, s.roll + step);
-  }
+  if (s.tiltKey[0]) s.pitch = std::min(90.0f, s.pitch + step);
+  if (s.tiltKey[1]) s.pitch = std::max(-90.0f, s.pitch - step);
+  if (s.tiltKey[2]) s.roll = std::max(-90.0f, s.roll - step);
+  if (s.tiltKey[3]) s.roll = std::min(90.0f, s.roll + step);
+  if (s.turnKey[0]) s.yaw = std::fmod(s.yaw + step, 360.0f);
+  if (s.turnKey[1]) s.yaw = std::fmod(s.yaw - step, 360.0f);
   PushSimulatedSensors();
   // The pinch lets go after the wheel rests.
   if (s.pinching && (s.sinceNotch += realDt) > kPinchRelease) EndPinch();

@@ -15,6 +15,8 @@
 //   Ctrl + mouse wheel      scroll wheel for scroll views
 //   S (held)                shake the device
 //   I / K                   tilt the top away / towards you;  J / L  tilt left / right
+//                           (accelerometer and gyroscope)
+//   U / O                   turn left / right about the screen's vertical axis (gyroscope)
 //   1 .. 6                  orientation: portrait, upside down, landscape left, landscape right,
 //                           face up, face down (and the matching gravity)
 //   B                       battery charging on / off

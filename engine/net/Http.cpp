@@ -136,7 +136,7 @@ class Worker {
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, Http::RedirectProtocols(r.url));
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 8L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -331,6 +331,14 @@ std::string Http::UrlEncode(std::string_view text) {
     }
   }
   return out;
+}
+
+const char* Http::RedirectProtocols(std::string_view url) {
+  auto lower = [](char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+  const std::string_view https = "https://";
+  bool secure = url.size() >= https.size();
+  for (size_t i = 0; secure && i < https.size(); ++i) secure = lower(url[i]) == https[i];
+  return secure ? "https" : "http,https";
 }
 
 std::string Http::EncodeForm(const HttpFields& fields) {

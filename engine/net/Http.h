@@ -68,6 +68,8 @@ class Http {
   // application/x-www-form-urlencoded text of the fields.
   static std::string EncodeForm(const HttpFields& fields);
   static std::string UrlEncode(std::string_view text);
+  // The schemes a request to `url` may be redirected to: an https request never drops to http.
+  static const char* RedirectProtocols(std::string_view url);
 };
 
 }  // namespace zn

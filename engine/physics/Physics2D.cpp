@@ -237,9 +237,10 @@ class PhysicsWorld {
       body = c->ownBody_;
     }
 
-    // The shape in the body's frame.
+    // The shape in the body's frame (in kept scratch: an unchanged collider costs no allocation here).
     Collider2D::Shape local = c->LocalShape();
-    Collider2D::Shape shape;
+    Collider2D::Shape& shape = syncShape_;
+    shape.points.clear();
     shape.circle = local.circle;
     Vec3 s = t->lossyScale();
     bool sameObject = (rb ? rb->transform() : t) == t;
@@ -258,8 +259,8 @@ class PhysicsWorld {
     }
     shape.radius = local.radius * std::max(std::fabs(s.x), std::fabs(s.y));
 
-    std::vector<float> key;
-    key.reserve(shape.points.size() * 2 + 4);
+    std::vector<float>& key = syncKey_;
+    key.clear();
     key.push_back(shape.circle ? 1.f : 0.f);
     for (Vec2 q : shape.points) { key.push_back(q.x); key.push_back(q.y); }
     key.push_back(shape.center.x);
@@ -276,7 +277,7 @@ class PhysicsWorld {
 
     DestroyFixtures(c);
     c->body_ = body;
-    c->shapeKey_ = std::move(key);
+    c->shapeKey_ = key;
     b2FixtureDef fd;
     fd.density = std::max(c->density, 1e-4f);
     fd.friction = c->friction;
@@ -599,15 +600,21 @@ class PhysicsWorld {
   // ---- queries ----------------------------------------------------------------------------
 
   std::vector<b2Fixture*> Candidates(const b2AABB& box) {
+    std::vector<b2Fixture*> found;
+    CandidatesInto(box, found);
+    return found;
+  }
+  void CandidatesInto(const b2AABB& box, std::vector<b2Fixture*>& found) {
     struct Query : b2QueryCallback {
-      std::vector<b2Fixture*> found;
+      std::vector<b2Fixture*>* found;
       bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
+        found->push_back(f);
         return true;
       }
     } q;
+    q.found = &found;
+    found.clear();
     world_->QueryAABB(&q, box);
-    return std::move(q.found);
   }
 
   static std::vector<Collider2D*> Unique(std::vector<Collider2D*> v) {
@@ -617,18 +624,26 @@ class PhysicsWorld {
   }
 
   std::vector<Collider2D*> OverlapShape(const b2Shape& shape, int mask) {
+    std::vector<Collider2D*> out;
+    OverlapShapeInto(shape, mask, out);
+    return out;
+  }
+  // Into the caller's buffer, through a kept scratch list: no allocation once both have grown.
+  void OverlapShapeInto(const b2Shape& shape, int mask, std::vector<Collider2D*>& out) {
     Push();
     b2AABB box;
     b2Transform identity;
     identity.SetIdentity();
     shape.ComputeAABB(&box, identity, 0);
-    std::vector<Collider2D*> out;
-    for (b2Fixture* f : Candidates(box)) {
+    CandidatesInto(box, scratch_);
+    out.clear();
+    for (b2Fixture* f : scratch_) {
       Collider2D* c = ColliderOf(f);
       if (c && InMask(c, mask) && b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
         out.push_back(c);
     }
-    return Unique(std::move(out));
+    std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->seq_ < b->seq_; });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
   }
 
   std::vector<Collider2D*> OverlapPoint(Vec2 p, int mask, bool doPush = true) {
@@ -714,6 +729,9 @@ class PhysicsWorld {
   std::unordered_map<b2Body*, b2Vec2> preVelocity_;
   uint64_t nextSeq_ = 1;
   int64_t steps_ = 0;
+  std::vector<b2Fixture*> scratch_;  // overlap candidates, kept between queries
+  Collider2D::Shape syncShape_;      // SyncCollider's working shape and its comparison key
+  std::vector<float> syncKey_;
 };
 
 // ---- Physics2D ------------------------------------------------------------------------------
@@ -748,10 +766,16 @@ Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, int layerMask) {
   return all.empty() ? nullptr : all.front();
 }
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, int layerMask) {
+  std::vector<Collider2D*> out;
+  OverlapCircleNonAlloc(center, radius, out, layerMask);
+  return out;
+}
+int Physics2D::OverlapCircleNonAlloc(Vec2 center, float radius, std::vector<Collider2D*>& results, int layerMask) {
   b2CircleShape s;
   s.m_p = B(center);
   s.m_radius = std::max(radius, 0.0f);
-  return PhysicsWorld::Get().OverlapShape(s, layerMask);
+  PhysicsWorld::Get().OverlapShapeInto(s, layerMask, results);
+  return int(results.size());
 }
 
 Collider2D* Physics2D::OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask) {

@@ -54,6 +54,9 @@ class Physics2D {
   static Collider2D* OverlapCircle(Vec2 center, float radius, int layerMask = LayerMask::DefaultRaycastLayers);
   static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
                                                    int layerMask = LayerMask::DefaultRaycastLayers);
+  // The same into `results` (cleared first), allocating nothing once it has grown; returns the count.
+  static int OverlapCircleNonAlloc(Vec2 center, float radius, std::vector<Collider2D*>& results,
+                                   int layerMask = LayerMask::DefaultRaycastLayers);
   static Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask = LayerMask::DefaultRaycastLayers);
   static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle,
                                                 int layerMask = LayerMask::DefaultRaycastLayers);

@@ -133,7 +133,9 @@ struct Cloner {
   }
 
   void CopyFields() {
-    for (auto& [s, d] : pairs) {
+    for (auto& pair : pairs) {
+      auto* s = pair.first;
+      auto* d = pair.second;
       auto va = [s](FieldVisitor& v) { s->Fields(v); };
       auto vb = [d](FieldVisitor& v) { d->Fields(v); };
       CopyRecord(va, vb);

@@ -2,23 +2,31 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <map>
+#include <optional>
+#include <utility>
 #include <ostream>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/core/World.h"
 #include "engine/resources/FieldAccess.h"
 #include "game/automation/AutomationHost.h"
+#include "game/framework/time/DateTime.h"
+#include "game/framework/time/DeviceClock.h"
 
 using namespace zn;
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// Pointer ids: 0 is the one-finger commands' finger, `finger K` is K + 1, pinch uses 11 and 12.
+constexpr int kSecondDragFinger = 13;
 
 bool ToFloat(const std::string& s, float& v) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -57,11 +65,12 @@ struct Verb {
 const std::map<std::string, Verb>& Verbs() {
   static const std::map<std::string, Verb> v = {
       {"level", {1, 1}},       {"christmas", {1, 1}}, {"tap", {1, 1}},         {"press", {1, 1}},
-      {"release", {1, 1}},     {"hold", {2, 2}},      {"drag", {3, 5}},        {"finger", {3, 3}},
+      {"release", {1, 1}},     {"hold", {2, 2}},      {"drag", {3, 9}},        {"finger", {3, 3}},
       {"pinch", {1, 1}},       {"swipe", {2, 2}},     {"shake", {1, 1}},       {"tilt", {1, 1}},
       {"orientation", {1, 1}}, {"battery", {2, 2}},   {"brightness", {1, 1}},  {"type", {1, -1}},
-      {"key", {1, 1}},         {"wait", {1, 1}},      {"frames", {1, 1}},      {"repeat", {2, -1}},
-      {"expect", {1, 3}},      {"dump", {0, 1}},      {"screenshot", {1, 1}},
+      {"key", {1, 2}},         {"wait", {1, 1}},      {"frames", {1, 1}},      {"repeat", {2, -1}},
+      {"expect", {1, 3}},      {"dump", {0, 1}},      {"screenshot", {1, 1}},  {"gyro", {1, 1}},
+      {"clock", {2, 2}},       {"seed", {1, 1}},
   };
   return v;
 }
@@ -99,7 +108,11 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::str
   return true;
 }
 
-bool CheckCommand(const std::vector<std::string>& w, std::string& error) {
+// A script line is a command, not data: these bounds keep parsing and checking linear in the input.
+constexpr size_t kMaxLineBytes = 4096;
+constexpr int kMaxRepeatNesting = 8;
+
+bool CheckCommand(const std::vector<std::string>& w, std::string& error, int nesting = 0) {
   auto it = Verbs().find(w[0]);
   if (it == Verbs().end()) { error = "unknown command '" + w[0] + "'"; return false; }
   int n = int(w.size()) - 1;
@@ -107,10 +120,27 @@ bool CheckCommand(const std::vector<std::string>& w, std::string& error) {
     error = "wrong number of words for '" + w[0] + "'";
     return false;
   }
-  if (w[0] == "repeat") return CheckCommand(std::vector<std::string>(w.begin() + 2, w.end()), error);
-  if (w[0] == "drag" && w[2] != "to") { error = "drag TARGET to TARGET|@X,Y [in SECONDS]"; return false; }
-  if (w[0] == "drag" && w.size() > 4 && (w.size() != 6 || w[4] != "in")) {
-    error = "drag TARGET to TARGET|@X,Y [in SECONDS]";
+  if (w[0] == "repeat") {
+    if (nesting >= kMaxRepeatNesting) {
+      error = "repeat nested more than " + std::to_string(kMaxRepeatNesting) + " deep";
+      return false;
+    }
+    return CheckCommand(std::vector<std::string>(w.begin() + 2, w.end()), error, nesting + 1);
+  }
+  if (w[0] == "drag") {
+    // One finger (A to B), or two at once (A to B and C to D), then an optional "in SECONDS".
+    size_t n = w.size();
+    bool timed = n == 6 || n == 10;
+    bool two = n >= 8;
+    bool ok = (n == 4 || n == 6 || n == 8 || n == 10) && w[2] == "to" && (!two || (w[4] == "and" && w[6] == "to")) &&
+              (!timed || w[n - 2] == "in");
+    if (!ok) {
+      error = "drag TARGET to TARGET|@X,Y [and TARGET to TARGET|@X,Y] [in SECONDS]";
+      return false;
+    }
+  }
+  if (w[0] == "key" && w.size() == 3 && w[2] != "down" && w[2] != "up") {
+    error = "key NAME [down|up]";
     return false;
   }
   return true;
@@ -126,6 +156,10 @@ bool ParseScript(const std::string& source, std::vector<ScriptCommand>& out, std
     ++n;
     size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') continue;
+    if (line.size() > kMaxLineBytes) {
+      error = "line " + std::to_string(n) + ": longer than " + std::to_string(kMaxLineBytes) + " bytes";
+      return false;
+    }
     ScriptCommand c;
     c.line = n;
     c.text = line.substr(start);
@@ -146,6 +180,7 @@ struct ScriptRunner::Impl {
   AutomationHost& host;
   std::ostream& out;
   std::string failure;  // what went wrong in the current command
+  std::optional<uint64_t> lastSeed;  // set by `seed`, for the command right after it only
 
   bool Fail(std::string msg) {
     failure = std::move(msg);
@@ -218,13 +253,20 @@ struct ScriptRunner::Impl {
     return true;
   }
 
-  void Glide(int pointer, Vec2 from, Vec2 to, float seconds) {
+  struct Path {
+    int pointer;
+    Vec2 from, to;
+  };
+  // Moves every pointer along its path in the same frames.
+  void Glide(std::initializer_list<Path> paths, float seconds) {
     int steps = std::max(1, int(std::lround(seconds / kFrame)));
     for (int i = 1; i <= steps; ++i) {
-      Input::InjectPointerMove(pointer, Vec2::LerpUnclamped(from, to, float(i) / steps));
+      for (const Path& path : paths)
+        Input::InjectPointerMove(path.pointer, Vec2::LerpUnclamped(path.from, path.to, float(i) / steps));
       host.StepFrame();
     }
   }
+  void Glide(int pointer, Vec2 from, Vec2 to, float seconds) { Glide({{pointer, from, to}}, seconds); }
 
   bool Count(const std::string& w, int& n) {
     if (ToInt(w, n)) return n >= 0 || Fail("a count cannot be negative");
@@ -298,6 +340,9 @@ struct ScriptRunner::Impl {
 
   bool Execute(const std::vector<std::string>& w) {
     const std::string& verb = w[0];
+    // A seed given right before a level is given again as that level appears, so a level that
+    // shuffles on its first frame deals the same whatever the host draws while it shows the level.
+    const std::optional<uint64_t> seededBefore = std::exchange(lastSeed, std::nullopt);
     int n = 0;
     float s = 0;
     Vec2 p, q;
@@ -305,6 +350,7 @@ struct ScriptRunner::Impl {
       if (!ToInt(w[1], n) || n < 1) return Fail("bad level number '" + w[1] + "'");
       std::string err;
       if (!host.ShowLevel(n, verb == "christmas", err)) return Fail(err);
+      if (seededBefore) Random::Seed(*seededBefore);
       Frames(2);
       return true;
     }
@@ -332,8 +378,21 @@ struct ScriptRunner::Impl {
     }
     if (verb == "drag") {
       float seconds = 0.3f;
-      if (w.size() == 6 && (!ToFloat(w[5], seconds) || seconds < 0)) return Fail("bad seconds '" + w[5] + "'");
+      size_t n = w.size();
+      if ((n == 6 || n == 10) && (!ToFloat(w[n - 1], seconds) || seconds < 0)) return Fail("bad seconds '" + w[n - 1] + "'");
       if (!ScreenPoint(w[1], p) || !ScreenPoint(w[3], q)) return false;
+      if (n >= 8) {  // two fingers at once: pointer 0 and one no other command uses
+        Vec2 p2, q2;
+        if (!ScreenPoint(w[5], p2) || !ScreenPoint(w[7], q2)) return false;
+        Input::InjectPointerDown(0, p);
+        Input::InjectPointerDown(kSecondDragFinger, p2);
+        host.StepFrame();
+        Glide({{0, p, q}, {kSecondDragFinger, p2, q2}}, seconds);
+        Input::InjectPointerUp(0, q);
+        Input::InjectPointerUp(kSecondDragFinger, q2);
+        host.StepFrame();
+        return true;
+      }
       Input::InjectPointerDown(0, p);
       host.StepFrame();
       Glide(0, p, q, seconds);
@@ -444,15 +503,41 @@ struct ScriptRunner::Impl {
     if (verb == "key") {
       KeyCode k;
       if (!ParseKeyName(w[1], k)) return Fail("unknown key '" + w[1] + "'");
-      Input::InjectKey(k, true);
+      bool press = w.size() == 2 || w[2] == "down", release = w.size() == 2 || w[2] == "up";
+      if (press) {
+        Input::InjectKey(k, true);
+        host.StepFrame();
+      }
+      if (release) {
+        Input::InjectKey(k, false);
+        host.StepFrame();
+      }
+      return true;
+    }
+    if (verb == "gyro") {
+      Vec3 e;
+      if (!ToVec3(w[1], e)) return Fail("gyro X,Y,Z in degrees");
+      Input::SetGyroAttitude(Quat::Euler(e));
       host.StepFrame();
-      Input::InjectKey(k, false);
-      host.StepFrame();
+      return true;
+    }
+    if (verb == "clock") {
+      std::string text = w[1] + " " + w[2];
+      std::optional<DateTime> t = DateTime::ParseExact(text, "yyyy-MM-dd HH:mm:ss");
+      if (!t) return Fail("clock YYYY-MM-DD HH:MM:SS, not '" + text + "'");
+      DeviceClock::Set(t->unixMs());
       return true;
     }
     if (verb == "wait") {
       if (!ToFloat(w[1], s) || s < 0) return Fail("bad seconds '" + w[1] + "'");
       Seconds(s);
+      return true;
+    }
+    if (verb == "seed") {
+      // As --seed, at this point of the script: random levels replay the same from here in any host.
+      if (!ToInt(w[1], n) || n < 0) return Fail("bad seed '" + w[1] + "'");
+      Random::Seed(uint64_t(n));
+      lastSeed = uint64_t(n);
       return true;
     }
     if (verb == "frames") {

@@ -3,7 +3,7 @@
 #include <locale.h>
 #include <time.h>
 
-#include <chrono>
+#include "game/framework/time/DeviceClock.h"
 
 namespace {
 
@@ -47,9 +47,8 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
 }  // namespace
 
 int64_t EngagementTime::Now() {
-  if (clock) return clock();
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+  int64_t ms = DeviceClock::NowUnixMs();
+  return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
 std::string EngagementTime::ShortDate(int64_t unixSeconds, bool utc) {

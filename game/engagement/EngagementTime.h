@@ -1,16 +1,14 @@
-// The clock and date texts of the daily features (check-in, limited-time window). The clock can be
-// replaced (tests, scripted days); date texts use the user's locale short date form.
+// The clock and date texts of the daily features (check-in, limited-time window). The clock is the
+// device clock (DeviceClock: set by tests and scripts); date texts use the user's locale short date form.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class EngagementTime {
  public:
-  // Seconds since 1970-01-01 00:00 UTC; the system clock unless `clock` is set.
+  // Seconds since 1970-01-01 00:00 UTC by the device clock.
   static int64_t Now();
-  static inline std::function<int64_t()> clock;
 
   // The short date text ("%x") of a moment, as a local date or as the UTC date.
   static std::string ShortDate(int64_t unixSeconds, bool utc);

@@ -46,7 +46,7 @@ void Notifications::OnDestroy() {
 DateTime Notifications::FirstNotificationsLocalTime() {
   std::string stored = Prefs::GetString(kFirstTimeKey, "");
   if (stored.empty()) {
-    CivilTime c = now().Fields();
+    CivilTime c = DateTime::Now().Fields();
     stored = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) + " 13:00:00";
     Prefs::SetString(kFirstTimeKey, stored);
   }
@@ -102,7 +102,7 @@ void Notifications::RegisterNoti() {
 void Notifications::Noti_ANDROID_Time() {
   if (_msgList.empty()) _msgList = Messages();
   std::vector<DateTime> times = GetAllLocalTime();
-  DateTime current = now();
+  DateTime current = DateTime::Now();
   int scheduled = 0;
   for (size_t j = 0; j < times.size() && scheduled < kScheduleCount; ++j) {
     int64_t ms = times[j].unixMs() - current.unixMs();

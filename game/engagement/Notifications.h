@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,8 +37,6 @@ class Notifications : public zn::Component {
 
   // The message texts in slot order.
   static std::vector<std::string> Messages();
-  // The local clock (tests set it).
-  static inline std::function<DateTime()> now = [] { return DateTime::Now(); };
 
  private:
   static std::string ProductName();

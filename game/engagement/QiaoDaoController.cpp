@@ -7,6 +7,7 @@
 #include "game/app/EventCenter.h"
 #include "game/app/Utils.h"
 #include "game/data/Localization.h"
+#include "game/data/TextFormat.h"
 #include "game/engagement/QiaoDaoManager.h"
 #include "game/framework/log/UtilsLog.h"
 #include "game/services/analytics/AnalyticsUtil.h"
@@ -31,7 +32,7 @@ void QiaoDaoItem2::Fields(zn::FieldVisitor& v) {
 }
 
 void QiaoDaoItem2::SetDay(int day, int tips) {
-  if (zn::Text* t = dayText.get()) t->SetText(std::to_string(day) + " " + Localization::GetText("dlg_back_day"));
+  if (zn::Text* t = dayText.get()) t->SetText(TextFormat::Format("dlg_back_day", {std::to_string(day)}));
   if (zn::Text* t = tipNumText.get()) t->SetText("X" + std::to_string(tips));
 }
 

@@ -10,6 +10,7 @@
 #include "game/app/EventCenter.h"
 #include "game/app/Global.h"
 #include "game/data/QuestionModel.h"
+#include "game/data/TextFormat.h"
 #include "game/interaction/EventCallBack.h"
 #include "game/play/LevelAnalytics.h"
 #include "game/play/LevelServices.h"
@@ -98,7 +99,7 @@ void LevelBasePage::InitLevel(int level) {
   levelIndex = level;
   if (const QuestionModel* q = Services().Record(level - 1)) {
     templateName_ = q->name;
-    if (levelTitleText) levelTitleText->SetText("Lv." + std::to_string(q->id));
+    if (levelTitleText) levelTitleText->SetText(TextFormat::Format("main_lv", {std::to_string(q->id)}));
   }
   LanguageSwitch();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/Localization.h"
+#include "game/data/TextFormat.h"
 #include "game/data/UserModel.h"
 
 ZN_REGISTER(LevelRowItem)
@@ -22,7 +23,7 @@ const QuestionModelList* ChristmasList() {
   const ConfigModel* m = ConfigManager::Current();
   return m ? &m->Activities().christ : nullptr;
 }
-std::string LvText(int id) { return Localization::GetText("main_lv") + std::to_string(id); }
+std::string LvText(int id) { return TextFormat::Format("main_lv", {std::to_string(id)}); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
@@ -202,13 +203,25 @@ void MenuController::OpenLimitedTime() {
 
 void LanguageController::Awake() {
   BaseController::Awake();
-  zn::GameObject* root = gameObject();
-  Wire(root, "Content/en", zn::Callback<>([this] {
-         ConfigManager::SetLanguage(LanguageType::en);
-         Hide();
-       }));
-  Wire(root, "Content/cn", zn::Callback<>([this] {
-         ConfigManager::SetLanguage(LanguageType::cn);
-         Hide();
-       }));
+  for (int i = 0; i <= int(LanguageType::ja); ++i) {
+    LanguageType language = LanguageType(i);
+    Wire(gameObject(), ("Content/" + LanguageName(language)).c_str(), zn::Callback<>([this, language] { Choose(language); }));
+  }
+}
+
+void LanguageController::OnEnable() {
+  BaseController::OnEnable();
+  // The language in force stands out, so a player who cannot read the others sees where they are.
+  for (int i = 0; i <= int(LanguageType::ja); ++i) {
+    LanguageType language = LanguageType(i);
+    zn::GameObject* g = gameObject()->Find("Content/" + LanguageName(language));
+    if (auto* image = g ? g->GetComponent<zn::Image>() : nullptr)
+      image->SetColor(language == ConfigManager::GetLanguage() ? zn::Color{1.f, 0.91f, 0.64f, 1.f} : zn::Color{1.f, 1.f, 1.f, 1.f});
+  }
+}
+
+void LanguageController::Choose(LanguageType language) {
+  ConfigManager::SetLanguage(language);
+  zn::Prefs::SetInt(ConfigManager::LanguageKey, int(language));
+  Hide();
 }

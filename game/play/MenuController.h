@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/app/BaseCanvas.h"
+#include "game/data/LanguageType.h"
 
 namespace zn {
 class Button;
@@ -51,9 +52,13 @@ class MenuController : public BaseController {
 };
 
 // The language screen: English and Chinese.
+// Every language the game ships, each in its own name ("Content/en" … "Content/ja"). The choice is
+// kept under "LanguageType" (the LanguageType number that start-up reads), so it outlives the run.
 class LanguageController : public BaseController {
   ZN_COMPONENT(LanguageController, BaseController)
  public:
   uint8_t UpdateMask() const override { return 0; }
   void Awake() override;
+  void OnEnable() override;
+  void Choose(LanguageType language);
 };

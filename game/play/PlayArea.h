@@ -6,9 +6,13 @@
 //
 // Children taller than kStretchHeight stretch between their mapped edges, and their own unanchored
 // children keep their share of the height. Objects with anchors (edge presets, "center") stay put.
-// It acts on creation, before any level component (which comes after it on the root) records a
-// home position; object paths do not change.
+// Placed objects keep the centre anchor, so their anchored positions compare with each other as
+// local positions do. It acts on creation, before any level component (which comes after it on the
+// root) records a home position; object paths do not change. When the screen height changes later,
+// every placed object moves by the change of its mapping (a dragged picture keeps its offset).
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -26,12 +30,22 @@ class PlayArea : public zn::Component {
   static constexpr float kShortBottom = -455, kShortTop = 140;
   static constexpr float kStretchHeight = 300;
 
-  uint8_t UpdateMask() const override { return 0; }
+  uint8_t UpdateMask() const override { return kLateUpdate; }
   void Awake() override;
+  void LateUpdate() override;
 
-  // Fraction of the parent's height the anchor of a point drawn at design y takes, so that the
-  // point sits at y on the design height and follows the band on any other.
-  static float AnchorFor(float designY);
-  // Turns one rectangle drawn at its design position into the anchored form described above.
-  static void Place(zn::RectTransform& rt);
+  // Where a point drawn at design y lands on a screen `height` layout units high.
+  static float MapY(float designY, float height);
+
+ private:
+  struct Placed {
+    zn::Ref<zn::RectTransform> rect;
+    float designY = 0;       // the pivot's design y
+    float designHeight = 0;  // a stretched picture's design height, else 0
+    std::vector<std::pair<zn::Ref<zn::RectTransform>, float>> kids;  // a stretched picture's children, design y
+  };
+  void Apply(Placed& p, float fromHeight, float toHeight);
+  float Height() const;
+  std::vector<Placed> placed_;
+  float height_ = kDesignHeight;
 };

@@ -15,6 +15,9 @@
 #include "game/app/Global.h"
 #include "game/app/Utils.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/Localization.h"
+#include "game/data/TextFormat.h"
+#include "game/data/UserModel.h"
 #include "game/play/LevelAnalytics.h"
 #include "game/play/LevelBasePage.h"
 #include "game/services/analytics/AnalyticsUtil.h"
@@ -161,6 +164,18 @@ void SkipTipsPopUp::Awake() {
 void SkipTipsPopUp::OnEnable() {
   BasePopUp::OnEnable();
   Utils::ADRewardSuceessRate();
+  LanguageSwitch();
+}
+
+std::string SkipTipsPopUp::CostLine(int tipsHeld) {
+  return TextFormat::Format("dlg_skip_cost", {TextFormat::Count("fmt_hints", kSkipCost), TextFormat::Count("fmt_hints", tipsHeld)}) +
+         "\n" + Localization::GetText("dlg_watch_video");
+}
+
+void SkipTipsPopUp::LanguageSwitch() {
+  BasePopUp::LanguageSwitch();
+  if (GameObject* g = gameObject()->Find("Content/Content/Line"))
+    if (auto* t = g->GetComponent<Text>()) t->SetText(CostLine(UserModel::Get()->keyCount));
 }
 
 void SkipTipsPopUp::Receive() {

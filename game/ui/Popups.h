@@ -57,11 +57,16 @@ class SkipTipsPopUp : public BasePopUp {
  public:
   zn::Ref<zn::Button> _receive;
   zn::Ref<zn::Button> storeBtn;
+  static constexpr int kSkipCost = 2;
 
   void Fields(zn::FieldVisitor& v) override;
   static void Methods(zn::MethodRegistrar<SkipTipsPopUp>& r);
   void Awake() override;
   void OnEnable() override;
+  void LanguageSwitch() override;
+  // What a skip costs, what the player has, and what the video gives: "A skip costs 2 hints, and
+  // you have 1 hint." over "Watch a video: +1 hint".
+  static std::string CostLine(int tipsHeld);
   void Receive();
   void CompleteMethod(bool completed, const std::string& advertiser);
   void ClickBack() override;

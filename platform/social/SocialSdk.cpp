@@ -119,7 +119,10 @@ void DesktopSocialSdk::LogAppEvent(const std::string& name, const Params& params
   j["time"] = UtcNowText();
   j["event"] = name;
   nlohmann::ordered_json p = nlohmann::ordered_json::object();
-  for (auto& [k, v] : params) std::visit([&p, &k](const auto& x) { p[k] = x; }, v);
+  for (auto& param : params) {
+    const std::string& key = param.first;
+    std::visit([&p, &key](const auto& x) { p[key] = x; }, param.second);
+  }
   j["params"] = std::move(p);
   std::string why;
   if (!AppendToFile(path, j.dump() + "\n", why, kMaxFileBytes)) throw std::runtime_error(why);

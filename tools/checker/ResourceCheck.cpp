@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/ResourcesInternal.h"
 #include "game/play/ContentController.h"
+#include "tools/checker/TextRules.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -164,6 +165,7 @@ int RunResourceCheck(const std::string& resourcesRoot, std::ostream& out) {
   }
 
   CheckQuestionLists(resourcesRoot, errors);
+  CheckTexts(resourcesRoot, errors);
 
   std::set<std::string> seen;
   int problems = 0;

@@ -1,17 +1,46 @@
 // Collection helpers: random picks and reorderings that levels rely on, list, array and dictionary
-// conveniences. Warnings go through Log::W with the extension class as tag.
+// conveniences (visits, copies, emptiness). A collection passed by pointer may be absent (null):
+// the visits then warn and do nothing. Warnings go through Log::W with the extension class as tag.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "game/framework/log/Log.h"
+
+namespace ext_detail {
+// Calls f(index, item) when it takes both, else f(item).
+template <class F, class Item>
+void CallIndexed(F& f, int index, Item&& item) {
+  if constexpr (std::is_invocable_v<F&, int, Item&&>) f(index, std::forward<Item>(item));
+  else f(std::forward<Item>(item));
+}
+}  // namespace ext_detail
+
+// Emptiness of any sized collection (vector, array, string, map, set). Through a pointer a null
+// collection counts as absent: Any is false and IsNullOrEmpty true. The other names are aliases.
+class CollectionChecks {
+ public:
+  template <class C>
+  static bool Any(const C& c) {
+    if constexpr (std::is_pointer_v<C>) return c && Any(*c);
+    else return !std::ranges::empty(c);
+  }
+  template <class C> static bool IsNotNullAndEmpty(const C& c) { return Any(c); }
+  template <class C> static bool IsNullOrEmpty(const C& c) { return !Any(c); }
+  template <class C> static bool IsNotEmptyAndNull(const C& c) { return Any(c); }
+  template <class C> static bool IsEmptyOrNull(const C& c) { return !Any(c); }
+};
 
 class ListExtend {
  public:
@@ -30,8 +59,25 @@ class ListExtend {
   }
 };
 
-class ListExtension {
+class ListExtension : public CollectionChecks {
  public:
+  // Visits each item as f(index, item) or f(item); a null list warns "List is null".
+  template <std::ranges::random_access_range L, class F>
+  static void ForEach(L&& self, F&& f) {
+    for (size_t i = 0; i < std::ranges::size(self); ++i) ext_detail::CallIndexed(f, int(i), self[i]);
+  }
+  template <class L, class F>
+    requires std::ranges::random_access_range<L&>
+  static void ForEach(L* self, F&& f) {
+    if (!self) {
+      Log::W("ListExtension", "List is null");
+      return;
+    }
+    ForEach(*self, f);
+  }
+  // A new list with the same items.
+  template <class T>
+  static std::vector<T> Copy(const std::vector<T>& self) { return self; }
   // `count` swaps of two uniformly drawn positions (-1: the list's length).
   template <class T>
   static void Shuffle(std::vector<T>& self, int count = -1) {
@@ -106,6 +152,23 @@ class ListExtension {
     self.erase(self.begin());
     return v;
   }
+  // Through a pointer an absent list warns "List is null".
+  template <class T>
+  static std::optional<T> RemoveFirst(std::vector<T>* self) {
+    if (!self) {
+      Log::W("ListExtension", "List is null");
+      return std::nullopt;
+    }
+    return RemoveFirst(*self);
+  }
+  template <class T>
+  static std::optional<T> RemoveLast(std::vector<T>* self) {
+    if (!self) {
+      Log::W("ListExtension", "List is null");
+      return std::nullopt;
+    }
+    return RemoveLast(*self);
+  }
   template <class T>
   static std::optional<T> RemoveLast(std::vector<T>& self) {
     if (self.empty()) {
@@ -123,10 +186,88 @@ class ListExtension {
       else f(self[i]);
     }
   }
+  template <class T, class F>
+  static void ForEachReverse(const std::vector<T>* self, F&& f) {
+    if (!self) {
+      Log::W("ListExtension", "List is null");
+      return;
+    }
+    ForEachReverse(*self, f);
+  }
 };
 
+// Any sequence: visit, copy into a list.
+class IEnumerableExtension {
+ public:
+  // Visits each item; a null sequence warns "IEnumerable is null!".
+  template <std::ranges::input_range R, class F>
+  static void ForEach(R&& self, F&& f) {
+    for (auto&& item : self) f(item);
+  }
+  template <class R, class F>
+    requires std::ranges::input_range<R&>
+  static void ForEach(R* self, F&& f) {
+    if (!self) {
+      Log::W("IEnumerableExtension", "IEnumerable is null!");
+      return;
+    }
+    ForEach(*self, f);
+  }
+  // The items in a new list.
+  template <std::ranges::input_range R>
+  static std::vector<std::ranges::range_value_t<R>> Copy(const R& self) {
+    return std::vector<std::ranges::range_value_t<R>>(std::ranges::begin(self), std::ranges::end(self));
+  }
+};
+
+// Arrays are vectors or std::arrays; a 2-D array is a vector of rows.
 class ArrayExtension {
  public:
+  // A 2-D array has items when any row has one.
+  template <class C>
+  static bool Any(const C& c) {
+    if constexpr (std::is_pointer_v<C>) return c && Any(*c);
+    else if constexpr (IsGrid<C>::value)
+      return std::any_of(c.begin(), c.end(), [](const auto& row) { return !row.empty(); });
+    else return !std::ranges::empty(c);
+  }
+  template <class C> static bool IsNotNullAndEmpty(const C& c) { return Any(c); }
+  template <class C> static bool IsNullOrEmpty(const C& c) { return !Any(c); }
+  template <class C> static bool IsNotEmptyAndNull(const C& c) { return Any(c); }
+  template <class C> static bool IsEmptyOrNull(const C& c) { return !Any(c); }
+
+  // 1-D: f(index, item) or f(item). 2-D: f(row, column, item) or f(item), row by row.
+  // A null array warns "Array is null!".
+  template <std::ranges::random_access_range A, class F>
+  static void ForEach(A&& self, F&& f) {
+    using Item = std::ranges::range_reference_t<A>;
+    using Row = std::remove_cvref_t<Item>;
+    if constexpr (std::ranges::random_access_range<Row> && !std::is_same_v<Row, std::string> &&
+                  !std::is_invocable_v<F&, int, Item> && !std::is_invocable_v<F&, Item>) {
+      for (size_t r = 0; r < std::ranges::size(self); ++r) {
+        auto&& row = self[r];
+        for (size_t c = 0; c < std::ranges::size(row); ++c) {
+          if constexpr (std::is_invocable_v<F&, int, int, decltype(row[c])>) f(int(r), int(c), row[c]);
+          else f(row[c]);
+        }
+      }
+    } else {
+      for (size_t i = 0; i < std::ranges::size(self); ++i) ext_detail::CallIndexed(f, int(i), self[i]);
+    }
+  }
+  template <class A, class F>
+    requires std::ranges::random_access_range<A&>
+  static void ForEach(A* self, F&& f) {
+    if (!self) {
+      Log::W("ArrayExtension", "Array is null!");
+      return;
+    }
+    ForEach(*self, f);
+  }
+  // A new array with the same items.
+  template <class A>
+    requires std::ranges::random_access_range<const A&>
+  static A Copy(const A& self) { return self; }
   // A copy of [sourceIndex, sourceIndex + length) when it ends before the array's end; otherwise a
   // warning and the array itself.
   template <class T>
@@ -140,10 +281,29 @@ class ArrayExtension {
   static std::vector<T> SubArray(const std::vector<T>& self, int length) {
     return SubArray(self, 0, length);
   }
+
+ private:
+  template <class C> struct IsGrid : std::false_type {};
+  template <class T> struct IsGrid<std::vector<std::vector<T>>> : std::true_type {};
 };
 
-class DictionaryExtension {
+class DictionaryExtension : public CollectionChecks {
  public:
+  // Visits each pair as f(key, value); a null dictionary warns "Dictionary is null".
+  template <class D, class F>
+    requires requires(D& d) { d.begin()->first; d.begin()->second; }
+  static void ForEach(D& self, F&& f) {
+    for (auto& [k, v] : self) f(k, v);
+  }
+  template <class D, class F>
+    requires requires(D& d) { d.begin()->first; d.begin()->second; }
+  static void ForEach(D* self, F&& f) {
+    if (!self) {
+      Log::W("DictionaryExtension", "Dictionary is null");
+      return;
+    }
+    ForEach(*self, f);
+  }
   template <class K, class V>
   static void AddRange(std::map<K, V>* self, const std::map<K, V>* sourceDic, bool isOverride = false) {
     if (!self || !sourceDic || sourceDic->empty()) {

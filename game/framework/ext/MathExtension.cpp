@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "game/framework/log/Log.h"
 
 zn::Color ColorExtension::ToColor(const std::string& text, zn::Color defaultVale) {
@@ -27,6 +29,12 @@ zn::Color ColorExtension::ToColor(const std::string& text, zn::Color defaultVale
   return zn::Color::FromRGBA8(v[0], v[1], v[2], v[3]);
 }
 
+float Vector2Extension::Angle(zn::Vec2 v) {
+  if (v.x == 0 && v.y == 0) return 0;
+  float a = std::atan2(v.y, v.x) * zn::kRad2Deg;
+  return a <= -180 ? a + 360 : a;
+}
+
 zn::Vec2 Vector2Extension::RotateBy(zn::Vec2 v, float angle) {
   float r = angle * zn::kDeg2Rad, c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -41,8 +49,112 @@ zn::Vec2 Vector2Extension::Clamp(zn::Vec2 v, zn::Vec2 min, zn::Vec2 max) {
   return {std::clamp(v.x, min.x, max.x), std::clamp(v.y, min.y, max.y)};
 }
 
+zn::Vec2 Vector2Extension::RandomPositionOnArc(zn::Vec2 center, float radius, float fromAngle, float toAngle) {
+  return PositionOnArc(center, radius, zn::Random::Range(fromAngle, toAngle));
+}
+
+zn::Vec2 Vector2Extension::RandomPositionInSector(zn::Vec2 center, float radius, float fromAngle, float toAngle,
+                                                  float innerRadius) {
+  // Uniform over the area: the squared radius is drawn uniformly between the two bounds.
+  float r0 = innerRadius * innerRadius, r1 = radius * radius;
+  float r = std::sqrt(r0 + (r1 - r0) * zn::Random::value());
+  return PositionOnArc(center, r, zn::Random::Range(fromAngle, toAngle));
+}
+
+namespace {
+
+// The collider whose object stands nearest to `center` (3-D distance), among `found`.
+zn::Transform* Nearest(zn::Vec3 center, const std::vector<zn::Collider2D*>& found) {
+  zn::Transform* best = nullptr;
+  float bestDistance = 0;
+  for (zn::Collider2D* c : found) {
+    zn::Transform* t = c->transform();
+    float d = zn::Vec3::Distance(t->position(), center);
+    if (!best || d < bestDistance) {
+      best = t;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+zn::Transform* Vector2Extension::GetNearest(zn::Vec2 center, float radius, int layerMask) {
+  std::vector<zn::Collider2D*> buffer;
+  return GetNearestNonAlloc(center, radius, buffer, layerMask);
+}
+
+zn::Transform* Vector2Extension::GetNearestNonAlloc(zn::Vec2 center, float radius,
+                                                    std::vector<zn::Collider2D*>& buffer, int layerMask) {
+  zn::Physics2D::OverlapCircleNonAlloc(center, radius, buffer, layerMask);
+  // Distance in the plane: the objects' z does not count.
+  zn::Transform* best = nullptr;
+  float bestDistance = 0;
+  for (zn::Collider2D* c : buffer) {
+    zn::Transform* t = c->transform();
+    float d = zn::Vec2::Distance(t->position().xy(), center);
+    if (!best || d < bestDistance) {
+      best = t;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+zn::Transform* Vector2Extension::RayCast2D(zn::Vec2 origin, zn::Vec2 direction, float distance, int layerMask) {
+  if (direction.x == 0 && direction.y == 0) return nullptr;
+  zn::RaycastHit2D hit = zn::Physics2D::Raycast(origin, direction, distance, layerMask);
+  return hit ? hit.transform() : nullptr;
+}
+
 zn::Vec3 Vector3Extension::RotateBy(zn::Vec3 v, float angle, zn::Vec3 axis) {
   return zn::Quat::AngleAxis(angle, axis) * v;
+}
+
+zn::Vec3 Vector3Extension::Clamp(zn::Vec3 v, zn::Vec3 min, zn::Vec3 max) {
+  return {std::clamp(v.x, min.x, max.x), std::clamp(v.y, min.y, max.y), std::clamp(v.z, min.z, max.z)};
+}
+
+zn::Vec3 Vector3Extension::PositionOnArc(zn::Vec3 center, float radius, float angle) {
+  return Vector2Extension::ToV3(Vector2Extension::PositionOnArc(ToV2(center), radius, angle), center.z);
+}
+
+zn::Vec3 Vector3Extension::RandomPositionOnSphere(zn::Vec3 center, float radius) {
+  // Uniform on the surface: z uniform in [-1, 1] and the angle about z uniform (Archimedes).
+  float z = zn::Random::Range(-1.0f, 1.0f);
+  float a = zn::Random::Range(0.0f, 360.0f) * zn::kDeg2Rad;
+  float ring = std::sqrt(std::max(0.0f, 1 - z * z));
+  return center + zn::Vec3{ring * std::cos(a), ring * std::sin(a), z} * radius;
+}
+
+zn::Vec3 Vector3Extension::RandomPositionInSphere(zn::Vec3 center, float radius) {
+  // Uniform through the volume: a direction on the surface, the radius by the cube root.
+  zn::Vec3 onUnit = RandomPositionOnSphere({}, 1);
+  return center + onUnit * (radius * std::cbrt(zn::Random::value()));
+}
+
+zn::Transform* Vector3Extension::GetNearest(zn::Vec3 center, float radius, int layerMask) {
+  std::vector<zn::Collider2D*> buffer;
+  return GetNearestNonAlloc(center, radius, buffer, layerMask);
+}
+
+zn::Transform* Vector3Extension::GetNearestNonAlloc(zn::Vec3 center, float radius, std::vector<zn::Collider2D*>& buffer,
+                                                    int layerMask) {
+  zn::Physics2D::OverlapCircleNonAlloc(ToV2(center), radius, buffer, layerMask);
+  return Nearest(center, buffer);
+}
+
+zn::Transform* Vector3Extension::RayCast3D(zn::Vec3 origin, zn::Vec3 direction, float distance, int layerMask) {
+  float length = direction.Length();
+  if (length == 0) return nullptr;
+  zn::Vec2 flat = ToV2(direction) / length;  // the plane's share of each unit along the ray
+  float flatLength = flat.Length();
+  if (flatLength < 1e-6f) {
+    zn::Collider2D* c = zn::Physics2D::OverlapPoint(ToV2(origin), layerMask);
+    return c ? c->transform() : nullptr;
+  }
+  return Vector2Extension::RayCast2D(ToV2(origin), flat / flatLength, distance * flatLength, layerMask);
 }
 
 bool RectTransformExtensions::IsRectTransformOverlap(zn::Vec2 p1, zn::Vec2 s1, zn::Vec2 p2, zn::Vec2 s2) {

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 // GCC 12 reports a false maybe-uninitialized inside <regex> under the sanitizers.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 
 #include "game/framework/log/Log.h"
@@ -237,7 +239,9 @@ bool StringExtension::Match(const std::string& self, const std::string& pattern)
     return false;
   }
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 std::string StringExtension::RemoveString(std::string self, const std::vector<std::string>& targets) {
   for (auto& t : targets) ReplaceAll(self, t, "");

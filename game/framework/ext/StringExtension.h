@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -67,6 +69,35 @@ class StringExtension {
   static std::string LowercaseFirst(const std::string& s);
   static std::string AddPrefix(const std::string& self, const std::string& prefix) { return prefix + self; }
   static std::string AddSuffix(const std::string& self, const std::string& suffix) { return self + suffix; }
+  // With an object: its printed text (operator<<); `self` unchanged when the object is absent.
+  template <class T>
+    requires(!std::is_same_v<std::remove_cv_t<T>, char>) && requires(std::ostream& o, const T& t) { o << t; }
+  static std::string AddPrefix(const std::string& self, const T* prefix) {
+    return prefix ? TextOf(*prefix) + self : self;
+  }
+  template <class T>
+    requires(!std::is_same_v<std::remove_cv_t<T>, char>) && requires(std::ostream& o, const T& t) { o << t; }
+  static std::string AddSuffix(const std::string& self, const T* suffix) {
+    return suffix ? self + TextOf(*suffix) : self;
+  }
+  // `self` with the addition, to go on building (std::string is the text builder).
+  static std::string Append(std::string self, std::string_view appendStr) { return self.append(appendStr); }
+  // `self` with `appendFormat` formatted by the arguments ("{0}" items, as Format).
+  template <class... A>
+  static std::string AppendFormat(std::string self, const std::string& appendFormat, const A&... args) {
+    return self.append(Format(appendFormat, args...));
+  }
+  // Texts: Any holds for a present, non-empty text; a null pointer is absent.
+  static bool Any(std::string_view s) { return !s.empty(); }
+  static bool Any(const std::string* s) { return s && !s->empty(); }
+  static bool IsNullOrEmpty(std::string_view s) { return s.empty(); }
+  static bool IsNullOrEmpty(const std::string* s) { return !Any(s); }
+  static bool IsNotNullAndEmpty(std::string_view s) { return Any(s); }
+  static bool IsNotNullAndEmpty(const std::string* s) { return Any(s); }
+  static bool IsEmptyOrNull(std::string_view s) { return s.empty(); }
+  static bool IsEmptyOrNull(const std::string* s) { return !Any(s); }
+  static bool IsNotEmptyAndNull(std::string_view s) { return Any(s); }
+  static bool IsNotEmptyAndNull(const std::string* s) { return Any(s); }
   static std::string Join(const std::string& self, const std::string& target, const std::string& split = {}) {
     return self + split + target;
   }
@@ -128,4 +159,10 @@ class StringExtension {
 
  private:
   static void WarnNotConvertible(const std::string& part);
+  template <class T>
+  static std::string TextOf(const T& t) {
+    std::ostringstream o;
+    o << t;
+    return o.str();
+  }
 };

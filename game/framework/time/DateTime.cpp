@@ -1,8 +1,9 @@
 #include "game/framework/time/DateTime.h"
 
-#include <chrono>
 #include <cstdio>
 #include <ctime>
+
+#include "game/framework/time/DeviceClock.h"
 
 namespace {
 
@@ -97,10 +98,7 @@ std::optional<DateTime> DateTime::FromCivil(const CivilTime& c, Kind kind) {
   return FromUnixMs(guess, kind);
 }
 
-DateTime DateTime::Now() {
-  using namespace std::chrono;
-  return FromUnixMs(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count(), Kind::Local);
-}
+DateTime DateTime::Now() { return FromUnixMs(DeviceClock::NowUnixMs(), Kind::Local); }
 
 DateTime DateTime::UtcNow() { return Now().ToUniversalTime(); }
 

@@ -19,7 +19,7 @@ class DateTime {
   static DateTime FromUnixMs(int64_t ms, Kind kind) { DateTime d; d.unixMs_ = ms; d.kind_ = kind; return d; }
   // Civil fields in UTC (Utc) or in the local zone (Local, Unspecified); nothing for invalid fields.
   static std::optional<DateTime> FromCivil(const CivilTime& c, Kind kind);
-  static DateTime Now();     // local
+  static DateTime Now();     // local, by the device clock (DeviceClock)
   static DateTime UtcNow();
   static DateTime MinValue();  // 0001-01-01 00:00:00
   static DateTime UnixEpoch() { return FromUnixMs(0, Kind::Utc); }

@@ -4,7 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
-#include "game/data/Localization.h"
+#include "game/data/TextFormat.h"
 #include "game/ui/PopUpManager.h"
 
 using namespace zn;
@@ -29,7 +29,7 @@ void Level009::Start() {
     imageList.push_back(mark ? mark->GetComponent<Image>() : nullptr);
     if (!b) continue;
     if (auto* label = b->GetComponentInChildren<Text>(true); label && i < std::size(points))
-      label->SetText(std::to_string(points[i]) + " " + Localization::GetText("level_009_point"));
+      label->SetText(TextFormat::Count("level_009_point", points[i]));
     b->onClick.AddListener(Callback<>([this, i] { OnTap(int(i)); }));
   }
   Refresh();

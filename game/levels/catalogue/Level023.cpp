@@ -9,5 +9,5 @@ ZN_REGISTER(Level023)
 
 void Level023::LanguageSwitch() {
   CorrectErrorButtonsLevel::LanguageSwitch();
-  if (levelQuestionText) levelQuestionText->SetText(HideWords(levelQuestionText->text(), {"🐰"}));
+  if (levelQuestionText) levelQuestionText->SetText(HideWords(levelQuestionText->text(), HiddenWord(23)));
 }

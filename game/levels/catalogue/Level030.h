@@ -1,4 +1,4 @@
-// Level 30: drag the word STOP out of the question onto the blank sign.
+// Level 30: drag the sign word (STOP, 停, PARE, 止まれ) out of the question onto the blank sign.
 #pragma once
 
 #include <vector>

@@ -3,6 +3,7 @@
 #include "game/levels/archetypes/ClickPuzzleLevels.h"
 #include "game/levels/archetypes/DragGoalLevels.h"
 #include "game/levels/common/PlainLevel.h"
+#include "engine/render/Text.h"
 #include "game/play/LevelBasePage.h"
 
 // 001–030
@@ -14,9 +15,25 @@ ZN_PLAIN_LEVEL(Level020, LevelBasePage)
 ZN_PLAIN_LEVEL(Level024, LevelBasePage)
 
 // 031–060
+ZN_PLAIN_LEVEL(Level033, LevelBasePage)
+// Its template may name a label; the level never reads it.
+class Level055 : public LevelBasePage {
+  ZN_COMPONENT(Level055, LevelBasePage)
+ public:
+  zn::Ref<zn::Text> okText;
+  void Fields(zn::FieldVisitor& v) override {
+    Base::Fields(v);
+    v("okText", okText);
+  }
+};
+ZN_REGISTER(Level055)
 
 
 // 061–090
+// A plain component, not a level: the template carries the level component beside it.
+ZN_PLAIN_LEVEL(Level061, zn::Component)
+ZN_PLAIN_LEVEL(Level076, OrderClickLevel)
+ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 091–120

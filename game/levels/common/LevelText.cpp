@@ -1,5 +1,8 @@
 #include "game/levels/common/LevelText.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +11,7 @@
 #include "engine/render/Text.h"
 #include "engine/render/TextLayout.h"
 #include "engine/resources/Resources.h"
+#include "game/data/Localization.h"
 #include "game/play/LevelBasePage.h"
 
 using namespace zn;
@@ -79,4 +83,42 @@ Text* SplitTitleCopy(LevelBasePage& level, int number) {
   text->SetText(kOpen + "Lv." + kClose + n);
   title->SetText("Lv." + kOpen + n + kClose);
   return text;
+}
+std::string HideWords(std::string text, const std::string& word) { return HideWords(std::move(text), {word.c_str()}); }
+
+std::string HiddenWord(int level) {
+  char key[32];
+  std::snprintf(key, sizeof key, "level_%03d_hidden", level);
+  return Localization::GetText(key);
+}
+
+std::vector<Rect> HiddenGlyphBoxes(Text& label) {
+  std::vector<Rect> boxes;
+  RectTransform* rt = label.rectTransform();
+  if (!rt) return boxes;
+  const TextLayoutResult& l = label.layout();
+  Rect r = rt->rect();
+  for (const LaidGlyph& g : l.glyphs) {
+    if (!g.tagged || g.color.a > 0 || g.space) continue;
+    // Layout runs from the rectangle's top-left corner, y downwards.
+    float top = g.baseline - l.ascent;
+    boxes.emplace_back(r.x + g.x, r.y + r.height - top - l.lineHeight, g.advance, l.lineHeight);
+  }
+  return boxes;
+}
+
+bool CoverHiddenGlyphs(Text& label, RectTransform& copy, size_t first, size_t count) {
+  std::vector<Rect> boxes = HiddenGlyphBoxes(label);
+  if (count == 0 || first + count > boxes.size()) return false;
+  float x0 = boxes[first].xMin(), x1 = boxes[first].xMax(), y0 = boxes[first].yMin(), y1 = boxes[first].yMax();
+  for (size_t i = first; i < first + count; ++i) {
+    x0 = std::min(x0, boxes[i].xMin());
+    x1 = std::max(x1, boxes[i].xMax());
+    y0 = std::min(y0, boxes[i].yMin());
+    y1 = std::max(y1, boxes[i].yMax());
+  }
+  Vec3 centre = label.transform()->TransformPoint({(x0 + x1) / 2, (y0 + y1) / 2, 0});
+  copy.SetPosition(centre);
+  if (auto* t = copy.gameObject()->GetComponent<Text>()) t->fontSize = int(std::lround(label.layout().fontSize));
+  return true;
 }

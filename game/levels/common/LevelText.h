@@ -1,15 +1,18 @@
 // Text helpers that levels share.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
 namespace zn {
+class RectTransform;
 class Text;
-}
+}  // namespace zn
 class LevelBasePage;
 
 // Every occurrence of each word wrapped, unchanged, in a fully transparent colour tag: the word keeps
@@ -31,3 +34,17 @@ std::string PlaceOnDrawnWord(zn::Text& label, std::initializer_list<const char*>
 // anchored position, showing only the number, while the title keeps showing only "Lv.":
 // copy "<color=#00000000>Lv.</color>N", title "Lv.<color=#00000000>N</color>". Null without a title.
 zn::Text* SplitTitleCopy(LevelBasePage& level, int number);
+std::string HideWords(std::string text, const std::string& word);
+
+// The word a level hides in its question, in the current language: the text table's key
+// "level_NNN_hidden" (the resource checker makes sure every language's question contains it).
+std::string HiddenWord(int level);
+
+// The boxes of the glyphs drawn fully transparent in a label (the words HideWords hid), in reading
+// order, in the label's local space.
+std::vector<zn::Rect> HiddenGlyphBoxes(zn::Text& label);
+
+// Stands the copy of a hidden word on hidden glyphs [first, first + count) of the label, so the copy
+// is seen where the word would be, whatever the language's line breaks and fitted size; a copy that
+// is itself a label takes the fitted size. False (copy untouched) when there are fewer hidden glyphs.
+bool CoverHiddenGlyphs(zn::Text& label, zn::RectTransform& copy, size_t first, size_t count);

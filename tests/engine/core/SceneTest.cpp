@@ -160,6 +160,31 @@ TEST_F(SceneTest, RectTransformAnchors) {
   EXPECT_EQ(r->localPosition(), Vec3(-375 + 50, 667 - 50, 0));
 }
 
+TEST_F(SceneTest, RotateAroundTurnsPositionAndFacingInWorldSpace) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform()->SetPosition({10, 0, 0});
+  parent->transform()->SetLocalScale({2, 2, 2});
+  GameObject* g = GameObject::Create("g", parent);
+  Transform* t = g->transform();
+  t->SetPosition({12, 0, 0});
+  // A quarter turn about z through (11, 0): one unit right of the point becomes one unit above it.
+  t->RotateAround({11, 0, 0}, {0, 0, 1}, 90);
+  EXPECT_NEAR(Vec3::Distance(t->position(), {11, 1, 0}), 0, 1e-5);
+  EXPECT_NEAR(t->eulerAngles().z, 90, 1e-3);
+  EXPECT_NEAR(Vec3::Distance(t->TransformDirection({1, 0, 0}), {0, 1, 0}), 0, 1e-5) << "it faces the way it turned";
+  EXPECT_NEAR(Vec3::Distance(t->localPosition(), {0.5f, 0.5f, 0}), 0, 1e-5) << "under a scaled parent";
+  // Negative angles turn back; four quarter turns come home.
+  t->RotateAround({11, 0, 0}, {0, 0, 1}, -90);
+  EXPECT_NEAR(Vec3::Distance(t->position(), {12, 0, 0}), 0, 1e-5);
+  for (int i = 0; i < 4; ++i) t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
+  EXPECT_NEAR(Vec3::Distance(t->position(), {12, 0, 0}), 0, 1e-4);
+  EXPECT_EQ(t->rotation(), Quat::Identity());
+  // A point on the axis stays where it is and only turns.
+  t->RotateAround({12, 0, 0}, {0, 0, 1}, 45);
+  EXPECT_NEAR(Vec3::Distance(t->position(), {12, 0, 0}), 0, 1e-5);
+  EXPECT_NEAR(t->eulerAngles().z, 45, 1e-3);
+}
+
 }  // namespace
 
 namespace {

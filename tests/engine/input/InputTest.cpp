@@ -248,5 +248,95 @@ TEST_F(SdlInputTest, KeysDriveOrientationBatteryAndBrightness) {
   EXPECT_FALSE(SdlInput::helpVisible());
 }
 
+// A simulator key as SDL reports it: by key and by position.
+void SimKey(SDL_Keycode k, SDL_Scancode sc, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = k;
+  e.key.keysym.scancode = sc;
+  SdlInput::HandleEvent(e);
+}
+
+// Holds a key for `seconds` of simulator updates, then reads the frame.
+void HoldFor(SDL_Keycode k, SDL_Scancode sc, double seconds) {
+  SimKey(k, sc, true);
+  SdlInput::Update(seconds);
+  SimKey(k, sc, false);
+  Input::BeginFrame();
+}
+
+TEST_F(SdlInputTest, TiltKeysTurnGravityAndTheGyroscope) {
+  HoldFor(SDLK_1, SDL_SCANCODE_1, 0);  // portrait, level
+  Input::SetGyroEnabled(true);
+  auto near = [](Vec3 a, Vec3 b) { return Vec3::Distance(a, b) < 1e-3f; };
+  // I tips the top away (towards face up) at 90 degrees a second: half a second is 45 degrees.
+  HoldFor(SDLK_i, SDL_SCANCODE_I, 0.5);
+  EXPECT_TRUE(near(Input::acceleration(), {0, -0.7071f, -0.7071f})) << Input::acceleration().y << "," << Input::acceleration().z;
+  EXPECT_EQ(Input::deviceOrientation(), DeviceOrientation::Portrait);
+  SdlInput::Update(0.5);  // released: it stays where it is
+  Input::BeginFrame();
+  EXPECT_TRUE(near(Input::acceleration(), {0, -0.7071f, -0.7071f}));
+  // Past 0.75 g on z it reads as face up; K brings it back.
+  HoldFor(SDLK_i, SDL_SCANCODE_I, 0.5);
+  EXPECT_EQ(Input::deviceOrientation(), DeviceOrientation::FaceUp);
+  HoldFor(SDLK_k, SDL_SCANCODE_K, 1.0);
+  EXPECT_TRUE(near(Input::acceleration(), {0, -1, 0}));
+  HoldFor(SDLK_k, SDL_SCANCODE_K, 0.5);
+  EXPECT_TRUE(near(Input::acceleration(), {0, -0.7071f, 0.7071f})) << "towards you: the screen faces down";
+  HoldFor(SDLK_i, SDL_SCANCODE_I, 0.5);
+  // L tips the right edge down (gravity towards +x, as landscape right); J the left edge.
+  HoldFor(SDLK_l, SDL_SCANCODE_L, 1.0 / 3);
+  EXPECT_TRUE(near(Input::acceleration(), {0.5f, -0.866f, 0})) << Input::acceleration().x << "," << Input::acceleration().y;
+  HoldFor(SDLK_l, SDL_SCANCODE_L, 2.0 / 3);
+  EXPECT_EQ(Input::deviceOrientation(), DeviceOrientation::LandscapeRight);
+  HoldFor(SDLK_l, SDL_SCANCODE_L, 1.0);
+  EXPECT_TRUE(near(Input::acceleration(), {1, 0, 0})) << "at most a quarter turn";
+  HoldFor(SDLK_j, SDL_SCANCODE_J, 2.0);
+  EXPECT_TRUE(near(Input::acceleration(), {-1, 0, 0}));
+  EXPECT_EQ(Input::deviceOrientation(), DeviceOrientation::LandscapeLeft);
+  // The gyroscope is held upright facing you (x = 90); tilting turns it with the same keys.
+  HoldFor(SDLK_l, SDL_SCANCODE_L, 1.0);
+  Vec3 e = Input::gyroAttitude().EulerAngles();
+  EXPECT_NEAR(e.x, 90, 1e-2);
+  HoldFor(SDLK_l, SDL_SCANCODE_L, 0.25);
+  EXPECT_TRUE(Input::gyroAttitude() == Quat::Euler(90, 0, -22.5f));
+  // U / O turn it about the upright axis only; gravity does not change.
+  Vec3 g = Input::acceleration();
+  HoldFor(SDLK_u, SDL_SCANCODE_U, 0.5);
+  EXPECT_TRUE(Input::gyroAttitude() == Quat::Euler(90, 45, -22.5f));
+  EXPECT_TRUE(near(Input::acceleration(), g));
+  HoldFor(SDLK_o, SDL_SCANCODE_O, 1.0);
+  EXPECT_TRUE(Input::gyroAttitude() == Quat::Euler(90, -45, -22.5f));
+  // An orientation key levels everything again.
+  HoldFor(SDLK_1, SDL_SCANCODE_1, 0);
+  EXPECT_TRUE(near(Input::acceleration(), {0, -1, 0}));
+  EXPECT_TRUE(Input::gyroAttitude() == Quat::Euler(90, 0, 0));
+}
+
+TEST_F(SdlInputTest, HeldSKeyShakesAndLettingGoRestores) {
+  HoldFor(SDLK_1, SDL_SCANCODE_1, 0);
+  SdlInput::Update(0.016);
+  Input::BeginFrame();
+  Vec3 rest = Input::acceleration();
+  SimKey(SDLK_s, SDL_SCANCODE_S, true);
+  // Every update while S is held swings x by 3 g one way and then the other.
+  std::vector<float> xs;
+  for (int i = 0; i < 4; ++i) {
+    SdlInput::Update(0.016);
+    Input::BeginFrame();
+    xs.push_back(Input::acceleration().x);
+  }
+  EXPECT_TRUE(Input::GetKey(KeyCode::S));
+  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(std::fabs(xs[i]), 3, 1e-4) << i;
+  for (size_t i = 1; i < xs.size(); ++i) EXPECT_LT(xs[i] * xs[i - 1], 0) << "alternates, " << i;
+  SimKey(SDLK_s, SDL_SCANCODE_S, false);
+  SdlInput::Update(0.016);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::acceleration(), rest) << "at rest again once S is up";
+  SdlInput::Update(0.016);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::acceleration(), rest);
+}
+
 }  // namespace
 }  // namespace zn

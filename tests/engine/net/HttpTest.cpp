@@ -112,6 +112,13 @@ TEST_F(HttpTest, FailuresCarryAnErrorText) {
   }
 }
 
+TEST(HttpRedirects, SecureRequestsNeverDowngrade) {
+  EXPECT_STREQ(Http::RedirectProtocols("https://example.invalid/a"), "https");
+  EXPECT_STREQ(Http::RedirectProtocols("HTTPS://example.invalid/a"), "https");
+  EXPECT_STREQ(Http::RedirectProtocols("http://example.invalid/a"), "http,https");
+  EXPECT_STREQ(Http::RedirectProtocols("https:"), "http,https");
+}
+
 TEST_F(HttpTest, ConcurrentRequestsCompleteInAnyOrder) {
   LocalHttpServer server([](const ReceivedRequest& q) {
     CannedResponse r;

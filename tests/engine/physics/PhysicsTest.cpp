@@ -205,6 +205,15 @@ TEST_F(PhysicsTest, OverlapQueriesHonourLayerMask) {
   EXPECT_EQ(Physics2D::OverlapPoint({0.45f, 3.45f}), nullptr);  // inside the square, outside the circle
   EXPECT_EQ(Physics2D::OverlapCircleAll({1.5f, 0}, 1.1f).size(), 2u);
   EXPECT_EQ(Physics2D::OverlapCircleAll({1.5f, 0}, 0.5f).size(), 0u);
+  // Into a kept buffer: cleared first, the same colliders in the same order, its storage reused.
+  std::vector<Collider2D*> buffer{nullptr, nullptr, nullptr};
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({1.5f, 0}, 1.1f, buffer), 2);
+  EXPECT_EQ(buffer, Physics2D::OverlapCircleAll({1.5f, 0}, 1.1f));
+  const Collider2D* const* storage = buffer.data();
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({1.5f, 0}, 0.5f, buffer), 0);
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({1.5f, 0}, 1.1f, buffer, 1 << 8), 1);
+  EXPECT_EQ(buffer.data(), storage);
   EXPECT_EQ(Physics2D::OverlapBoxAll({0, 1.5f}, {0.5f, 4}, 0).size(), 2u);  // A and the ball
   EXPECT_EQ(Physics2D::OverlapBoxAll({0, 1.5f}, {0.5f, 4}, 0, 1 << 8).size(), 0u);
   EXPECT_TRUE(a->GetComponent<Collider2D>()->OverlapPoint({0.5f, -0.5f}));

@@ -36,7 +36,7 @@ class ListViewTest : public UiScene {
       ++made[name];
       return g;
     };
-    factory = [this](ListView& lv, int row) -> GameObject* {
+    factory = [](ListView& lv, int row) -> GameObject* {
       if (row < 0) return nullptr;
       GameObject* g = lv.NewListViewItem(row == 0 ? "Header" : "Row");
       g->rectTransform()->sizeDelta = {750, row == 0 ? 200.0f : 368.0f};

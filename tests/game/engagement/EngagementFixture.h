@@ -1,4 +1,4 @@
-// A clean preference store, a settable clock and a fixed time zone for the daily features.
+// A clean preference store, a standing device clock and a fixed time zone for the daily features.
 #pragma once
 
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/engagement/EngagementTime.h"
+#include "game/framework/time/DeviceClock.h"
 
 class EngagementFixture : public ::testing::Test {
  protected:
@@ -30,10 +31,10 @@ class EngagementFixture : public ::testing::Test {
     zn::Prefs::SetDataDir((std::filesystem::temp_directory_path() / ("zn-engagement-test-" + std::to_string(::getpid()))).string());
     zn::Prefs::DeleteAll();
     EngagementTime::SetLocale("C");
-    EngagementTime::clock = [this] { return now; };
+    now = kNoonUtc;
   }
   void TearDown() override {
-    EngagementTime::clock = nullptr;
+    DeviceClock::Clear();
     EngagementTime::SetLocale("");
     zn::Prefs::DeleteAll();
     if (savedTz_) setenv("TZ", savedTz_->c_str(), 1);
@@ -46,7 +47,19 @@ class EngagementFixture : public ::testing::Test {
     tzset();
   }
 
-  int64_t now = kNoonUtc;
+  // The device clock, standing at whole seconds: assigning or adding to it sets the clock.
+  struct StandingClock {
+    int64_t seconds = 0;
+    StandingClock& operator=(int64_t s) {
+      seconds = s;
+      DeviceClock::Set(s * 1000, false);
+      return *this;
+    }
+    StandingClock& operator+=(int64_t d) { return *this = seconds + d; }
+    StandingClock& operator-=(int64_t d) { return *this = seconds - d; }
+    operator int64_t() const { return seconds; }
+  };
+  StandingClock now;
 
  private:
   std::optional<std::string> savedTz_;

@@ -72,7 +72,7 @@ TEST_F(QiaoDaoControllerTest, OpensByItselfOnAFreshInstallAndClaimsOncePerDay) {
   EXPECT_EQ(board->tipNum, 1);
   EXPECT_TRUE(ButtonsShown());
   EXPECT_EQ(board->items[3]->tipNumText->text(), "X2");
-  EXPECT_EQ(board->items[1]->dayText->text(), "2 Day");
+  EXPECT_EQ(board->items[1]->dayText->text(), "Day 2");
   EXPECT_EQ(social->Count("qiaodao_first_show"), 1);
 
   board->receiveButton->Press();

@@ -91,6 +91,73 @@ TEST_F(PropsTest, SpinnersAndContactForwarding) {
   EXPECT_EQ(entered[0], mover);
 }
 
+TEST_F(PropsTest, RotateLightTurnsTwoDegreesAFixedStep) {
+  GameObject* light = Element("Light", canvas, {0, 0}, {100, 100}, false);
+  light->AddComponent<rotateLight>();
+  Frame(60);  // one second: 50 fixed steps of 0.02 s, not 60 frames
+  EXPECT_NEAR(light->transform()->localEulerAngles().z, 100, 0.01f);
+  Frame(120);
+  EXPECT_NEAR(light->transform()->localEulerAngles().z, 300, 0.01f);
+  light->SetActive(false);
+  Frame(30);
+  EXPECT_NEAR(light->transform()->localEulerAngles().z, 300, 0.01f) << "an inactive light stands";
+}
+
+// Receives FirePoint's notice.
+class FireReceiver : public Component {
+  ZN_COMPONENT(FireReceiver, Component)
+ public:
+  std::vector<GameObject*> fired;
+  static void Methods(MethodRegistrar<FireReceiver>& r) { r.Add("OnPointBeFire", &FireReceiver::OnPointBeFire); }
+  void OnPointBeFire(GameObject* from) { fired.push_back(from); }
+};
+ZN_REGISTER(FireReceiver)
+
+TEST_F(PropsTest, FirePointTurnsOnlyAboutZWithTheGyroscope) {
+  GameObject* candle = Element("Candle", canvas, {0, 0}, {60, 60}, false);
+  candle->AddComponent<FirePoint>();
+  EXPECT_FALSE(Input::gyroEnabled());
+  Frame();
+  EXPECT_TRUE(Input::gyroEnabled()) << "its first frame switches the gyroscope on";
+  // Held upright facing the player (attitude x = 90), turning the phone in its own plane by 30 degrees
+  // turns the candle back by 30; turning about its upright axis turns it the same way.
+  struct Case {
+    Vec3 attitude;
+    float z;
+  };
+  const Case cases[] = {{{90, 0, 0}, 0}, {{90, 0, 30}, 330}, {{90, 0, -45}, 45}, {{90, 20, 0}, 20}};
+  for (const Case& c : cases) {
+    Input::SetGyroAttitude(Quat::Euler(c.attitude));
+    Frame();
+    Vec3 e = candle->transform()->localEulerAngles();
+    EXPECT_NEAR(std::fmod(e.z + 360, 360), c.z, 0.05f) << c.attitude.x << "," << c.attitude.y << "," << c.attitude.z;
+    EXPECT_NEAR(e.x, 0, 1e-3);
+    EXPECT_NEAR(e.y, 0, 1e-3);
+  }
+}
+
+TEST_F(PropsTest, FirePointTellsItsCallbackObjectWhatEntersIt) {
+  GameObject* candle = Element("Candle", canvas, {0, 0}, {60, 60}, false);
+  candle->AddComponent<BoxCollider2D>()->isTrigger = true;
+  auto* point = candle->AddComponent<FirePoint>();
+  GameObject* level = Element("Level", canvas, {0, 300}, {10, 10}, false);
+  auto* receiver = level->AddComponent<FireReceiver>();
+  GameObject* match = Element("Match", canvas, {300, 0}, {40, 40}, false);
+  match->AddComponent<BoxCollider2D>();
+  match->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+  Frame(3);
+  match->rectTransform()->SetAnchoredPosition({0, 0});
+  Frame(3);
+  EXPECT_TRUE(receiver->fired.empty()) << "no callback object: nobody is told";
+  point->CallBackObj = level;
+  match->rectTransform()->SetAnchoredPosition({300, 0});
+  Frame(3);
+  match->rectTransform()->SetAnchoredPosition({0, 0});
+  Frame(3);
+  ASSERT_EQ(receiver->fired.size(), 1u) << "once on entering, not while it stays";
+  EXPECT_EQ(receiver->fired[0], candle) << "with the FirePoint as its argument";
+}
+
 // ---- lucky spin ----
 
 class TestWheel : public AbsLuckySpin {

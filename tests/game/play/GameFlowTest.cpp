@@ -221,6 +221,10 @@ TEST_F(GameFlow, SkipSpendsTwoTipsOrOpensTheSkipPopup) {
   Frame(20);
   EXPECT_TRUE(Open("SkipTipsPopUp"));
   EXPECT_EQ(host.Tips(), 1) << "nothing spent";
+  // The popup says what a skip costs, what the player has and what its one button gives.
+  auto* line = host.FindScreenOrPopup("SkipTipsPopUp")->gameObject()->Find("Content/Content/Line");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->GetComponent<Text>()->text(), "A skip costs 2 hints, and you have 1 hint.\nWatch a video: +1 hint");
   EXPECT_EQ(host.CurrentLevelNumber(), 1);
   EXPECT_FALSE(Screen()->_skip->interactable) << "the skip button rests for a second";
   PressIn("SkipTipsPopUp", "Content/Content/Receive/Receive");

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Image.h"
+#include "engine/render/Text.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/app/AppSetting.h"
@@ -123,6 +124,45 @@ TEST_F(MenuControllerTest, LanguageScreenSwitchesOnlyWhenTheLanguageChanges) {
   EXPECT_EQ(switches, 1);
   EXPECT_EQ(ConfigManager::GetLanguage(), LanguageType::cn);
   EXPECT_FALSE(language->gameObject()->activeSelf());
+}
+
+// Every shipped language is on offer in its own name, so a player who picked the wrong one can
+// always come back; the choice is kept as the LanguageType number that start-up reads.
+TEST_F(MenuControllerTest, LanguageScreenListsAllSixInTheirOwnNamesAndKeepsTheChoice) {
+  const std::pair<LanguageType, const char*> languages[] = {
+      {LanguageType::en, "English"}, {LanguageType::cn, "中文"},    {LanguageType::pt, "Português"},
+      {LanguageType::es, "Español"}, {LanguageType::de, "Deutsch"}, {LanguageType::ja, "日本語"}};
+  Tap("Content/Language");
+  auto* screen = manager->GetController<LanguageController>();
+  for (auto [language, name] : languages) {
+    SCOPED_TRACE(name);
+    zn::GameObject* button = screen->gameObject()->Find("Content/" + LanguageName(language));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Find("Label")->GetComponent<zn::Text>()->text(), name);
+  }
+  // German, then back to Japanese and to English: each one reachable from any other.
+  for (LanguageType language : {LanguageType::de, LanguageType::ja, LanguageType::en}) {
+    screen->gameObject()->SetActive(true);
+    Frames(30);
+    screen->gameObject()->Find("Content/" + LanguageName(language))->GetComponent<zn::Button>()->Press();
+    Frames(30);
+    EXPECT_EQ(ConfigManager::GetLanguage(), language);
+    EXPECT_EQ(zn::Prefs::GetInt(ConfigManager::LanguageKey, -1), int(language));
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+  }
+  // The language in force is the one that stands out.
+  screen->gameObject()->SetActive(true);
+  Frames(30);
+  screen->gameObject()->Find("Content/pt")->GetComponent<zn::Button>()->Press();
+  Frames(30);
+  screen->gameObject()->SetActive(true);
+  auto shade = [&](const char* n) { return screen->gameObject()->Find(std::string("Content/") + n)->GetComponent<zn::Image>()->color(); };
+  EXPECT_NE(shade("pt").b, shade("en").b);
+  EXPECT_EQ(shade("en").b, shade("ja").b);
+  // At the next start the stored choice decides.
+  ConfigManager::Reset();
+  ConfigManager::Init();
+  EXPECT_EQ(ConfigManager::GetLanguage(), LanguageType::pt);
 }
 
 TEST_F(MenuControllerTest, TermsAndPrivacyOpenOnlyWebAddressesFromSettings) {

@@ -81,6 +81,22 @@ TEST_P(PlayAreaTest, DesignPositionsFollowTheBandAndAnchoredObjectsStayPut) {
   EXPECT_NEAR(Y(root, "Tall/Fixed"), (top - bottom) / 2 - 20, 0.01);
   // Paths are the authored ones: no container was put in between.
   EXPECT_EQ(root->Find("Tall")->parent(), root);
+  // Placed objects keep the centre anchor: their anchored positions are their local positions.
+  EXPECT_NEAR(root->Find("Top")->rectTransform()->anchoredPosition().y, Y(root, "Top"), 1e-3);
+  EXPECT_NEAR(root->Find("Bottom")->rectTransform()->anchoredPosition().y, Y(root, "Bottom"), 1e-3);
+}
+
+TEST_P(PlayAreaTest, AScreenThatChangesHeightMovesPlacedObjectsByTheirMappingKeepingADrag) {
+  const float h = GetParam();
+  GameObject* root = Open(h);
+  RectTransform* top = root->Find("Top")->rectTransform();
+  top->SetAnchoredPosition(top->anchoredPosition() + Vec2{0, 25});  // dragged a little
+  root->parent()->rectTransform()->sizeDelta = {750, 1624};
+  World::Get().Step(1.0f / 60, 1.0 / 60);
+  EXPECT_NEAR(Y(root, "Top"), Expected(290, 1624) + 25, 0.01);
+  EXPECT_NEAR(Y(root, "Bottom"), Expected(-440, 1624), 0.01);
+  EXPECT_NEAR(root->Find("Tall")->rectTransform()->size().y, Expected(290, 1624) - Expected(-440, 1624), 0.01);
+  EXPECT_NEAR(Y(root, "Tall/Up"), (Expected(290, 1624) - Expected(-440, 1624)) / 2, 0.01);
 }
 
 TEST_P(PlayAreaTest, LevelsRecordTheirHomesAfterThePlacement) {

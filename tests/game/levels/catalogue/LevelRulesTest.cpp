@@ -2,6 +2,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "game/interaction/DragMoveEventTrigger.h"
 #include "game/interaction/Guidance.h"
 #include "game/levels/catalogue/Level001.h"
 #include "game/levels/catalogue/Level005.h"
@@ -10,6 +11,7 @@
 #include "game/levels/catalogue/Level021.h"
 #include "game/levels/catalogue/Level023.h"
 #include "game/levels/catalogue/Level027.h"
+#include "game/levels/catalogue/Level030.h"
 #include "game/levels/common/LevelText.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
@@ -135,6 +137,29 @@ TEST_F(LevelRules, Level027ThreeTapsOnTheFirstIsWrongAndInputWaitsForTheRestart)
   EXPECT_EQ(l->_errorCount, 1);
   Run("wait 0.6\nexpect inactive PreventClick\n");
   EXPECT_TRUE(l->clickBtn.empty());
+}
+
+// The word a player drags is the one on stop signs where they live, and it is the word missing
+// from their question: hidden there, not gone.
+TEST_F(LevelRules, Level030DragsTheLocalSignWordHiddenInTheQuestion) {
+  const std::pair<const char*, const char*> cases[] = {{"en", "STOP"}, {"cn", "停"},   {"pt", "PARE"},
+                                                       {"es", "STOP"}, {"de", "STOP"}, {"ja", "止まれ"}};
+  for (auto [lang, word] : cases) {
+    SCOPED_TRACE(lang);
+    host.Close();
+    host.Open(lang);
+    auto* l = Show<Level030>(30);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->dragMoves[0]->GetComponent<Text>()->text(), word);
+    const std::string& q = l->levelQuestionText->text();
+    const std::string hidden = std::string("<color=#00000000>") + word + "</color>";
+    ASSERT_NE(q.find(hidden), std::string::npos) << q;
+    // Nowhere else in the question is the word to be read.
+    std::string rest = q;
+    rest.erase(rest.find(hidden), hidden.size());
+    EXPECT_EQ(rest.find(word), std::string::npos) << q;
+    Run("drag Word to Sign\nwait 0.6\nexpect won\n");
+  }
 }
 
 TEST_F(LevelRules, Level030WordBehindTheCarComesInOnTheWin) {
