@@ -34,7 +34,8 @@ void Christ003::OnManTouched(bool isSuccess) {
   }
   if (_isDead) return;
   _isDead = true;
-  if (Christ003Bread* man = genger.get()) ShowError(man->transform()->localPosition());
+  // At the man, in the level's own units (he may sit in a container of the level).
+  if (Christ003Bread* man = genger.get()) ShowError(transform()->InverseTransformPoint(man->transform()->position()));
   Refresh();
 }
 

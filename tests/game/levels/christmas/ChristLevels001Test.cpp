@@ -250,20 +250,21 @@ TEST_F(ChristLevels, Level3TipTakesTheCanesAwayForGoodAndAFlickStillMeetsTheWall
   auto* level = ShowChristmas<Christ003>(3);
   ASSERT_NE(level, nullptr);
   TipSequence(false);
-  EXPECT_TRUE(Find("Maze/CaneB")->activeSelf());
+  EXPECT_TRUE(Find("MazeArea/Maze/CaneB")->activeSelf());
   TipSequence(true);
-  EXPECT_FALSE(Find("Maze/CaneB")->activeSelf());
-  EXPECT_FALSE(Find("Maze/CaneC")->activeSelf());
+  EXPECT_FALSE(Find("MazeArea/Maze/CaneB")->activeSelf());
+  EXPECT_FALSE(Find("MazeArea/Maze/CaneC")->activeSelf());
   level->Refresh();
   Frames(40);
-  EXPECT_FALSE(Find("Maze/CaneB")->activeSelf());
-  // A flick from the start to beyond the wall above it in one frame: he meets the wall on the way.
-  ASSERT_EQ(Run("finger 0 down Gingerbread\nfinger 0 move @-240,-150\nwait 0.5\nfinger 0 up @-240,-150\n"), 0);
+  EXPECT_FALSE(Find("MazeArea/Maze/CaneB")->activeSelf());
+  // A flick from the start to beyond the wall above it in one frame (the finger moves as far right
+  // and up as the second corner is from the first): he meets the wall on the way.
+  ASSERT_EQ(Run("finger 0 down $genger\nfinger 0 move MazeArea/Route/R2\nwait 0.5\nfinger 0 up MazeArea/Route/R2\n"), 0);
   EXPECT_EQ(host.LevelErrors(), 1);
   // The bell hanging in the second corridor is an obstacle too.
   Frames(30);
-  ASSERT_EQ(Run("drag Gingerbread to @240,-330 in 1\ndrag Gingerbread to @240,-120 in 0.5\n"
-                "drag Gingerbread to @-100,-120 in 1\n"),
+  ASSERT_EQ(Run("drag $genger to MazeArea/Route/R1 in 1\ndrag $genger to MazeArea/Route/R2 in 0.5\n"
+                "drag $genger to MazeArea/Maze/Bell in 1\n"),
             0);
   EXPECT_EQ(host.LevelErrors(), 2);
   EXPECT_FALSE(host.LevelWon());
