@@ -40,6 +40,7 @@ ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 121–150
+ZN_PLAIN_LEVEL(Level137, LevelBasePage)
 
 
 // 151–180
