@@ -36,6 +36,8 @@ void Level139::Start() {
 
 void Level139::OnPointBeFire(GameObject* candle) {
   if (mFired_first || !candle || isLevelComplete) return;
+  // Only the match in the player's hand lights a candle, not a contact while the level is laid out.
+  if (!mHuocai || !mHuocai->isDraging()) return;
   auto* p = candle->GetComponent<FirePoint>();
   if (!p) return;
   mFired_first = p;

@@ -124,13 +124,14 @@ TEST_F(Levels121, Level139TiltWindowsAndRestart) {
   EXPECT_FALSE(Level139::TiltedLeft(110));
   auto* l = Show<Level139>(139);
   ASSERT_NE(l, nullptr);
-  l->OnPointBeFire(l->mPoint_3->gameObject());
   l->OnPointBeFire(l->mPoint_1->gameObject());
-  EXPECT_EQ(l->mFired_first.get(), l->mPoint_3.get()) << "only the first candle hit counts";
-  Run("gyro 90,-90,0\nwait 0.3\nexpect not-won\n");  // candle 3 has no neighbour on the right
+  EXPECT_FALSE(l->mFired_first) << "a contact without the match in hand lights nothing";
+  Run("drag Match to Candles/C1\ndrag Match to Candles/C3\n");
+  EXPECT_EQ(l->mFired_first.get(), l->mPoint_1.get()) << "only the first candle hit counts";
+  Run("gyro 90,90,0\nwait 0.3\nexpect not-won\n");  // candle 1 has no neighbour on the left
   l->Refresh();
   EXPECT_FALSE(l->mFired_first);
-  EXPECT_FALSE(l->mPoint_3->isFire);
+  EXPECT_FALSE(l->mPoint_1->isFire);
 }
 
 }  // namespace
