@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Image.h"
 #include "engine/tween/Tween.h"
 
 using namespace zn;
@@ -20,6 +21,30 @@ void Level134::Fields(FieldVisitor& v) {
   v("_finished", _finished);
   v("_firstPos", _firstPos);
   v("posList", posList);
+  v("trail", trail);
+}
+
+namespace {
+// Enough for a stroke across the screen and back; beyond it the line simply stops growing.
+constexpr size_t kMaxDots = 400;
+}  // namespace
+
+void Level134::ShowDot(Vec3 local) {
+  if (!trail || dots_.size() >= kMaxDots) return;
+  GameObject* dot = GameObject::Create("Dot", trail->gameObject());
+  dot->rectTransform()->sizeDelta = {18, 18};
+  dot->transform()->SetLocalPosition(local - trail->localPosition());
+  auto* img = dot->AddComponent<Image>();
+  img->SetSprite("shape:circle");
+  img->SetColor(Color{0.36f, 0.70f, 0.90f, 1});
+  img->raycastTarget = false;
+  dots_.emplace_back(dot);
+}
+
+void Level134::ClearDots() {
+  for (auto& d : dots_)
+    if (d) GameObject::Destroy(d.get());
+  dots_.clear();
 }
 
 void Level134::Start() {
@@ -42,20 +67,25 @@ void Level134::Start() {
     obj->SetPosition(world);
     AddPoint(obj->localPosition());
   });
-  eventCallBack->onDragEnd += Callback<>([this] { posList.clear(); });
+  eventCallBack->onDragEnd += Callback<>([this] {
+    posList.clear();
+    if (!_finished) ClearDots();  // the hose that reached the tap stays
+  });
 }
 
 void Level134::AddPoint(Vec3 p) {
-  if (posList.empty()) {
-    posList.push_back(p);
-  } else {
+  if (!posList.empty()) {
     Vec3 last = posList.back();
     float d = Vec3::Distance(last, p);
     int n = int(std::floor(d / 15)) + 1;
-    for (int i = 1; i < n; ++i) posList.push_back(Vec3::Lerp(last, p, float(i) / float(n)));
-    // The finger's own point too: a slow stroke (steps under 15 units) still draws.
-    posList.push_back(p);
+    for (int i = 1; i < n; ++i) {
+      posList.push_back(Vec3::Lerp(last, p, float(i) / float(n)));
+      ShowDot(posList.back());
+    }
   }
+  // The finger's own point too: a slow stroke (steps under 15 units) still draws.
+  posList.push_back(p);
+  ShowDot(p);
   for (const Vec3& q : posList) {
     float dx = q.x - _firstPos.x, dy = q.y - _firstPos.y;
     if (std::sqrt(dx * dx + dy * dy) < 30) {
@@ -75,6 +105,8 @@ void Level134::Finish() {
 void Level134::Refresh() {
   LevelBasePage::Refresh();
   _finished = false;
+  posList.clear();
+  ClearDots();
   if (!fire) return;
   Tweens::Kill(fire.get());
   fire->SetLocalEulerAngles({0, 0, 0});

@@ -19,6 +19,8 @@ class Level134 : public LevelBasePage {
   bool _finished = false;
   zn::Vec3 _firstPos;
   std::vector<zn::Vec3> posList;
+  // Where the drawn line is shown (optional): one dot per recorded point.
+  zn::Ref<zn::Transform> trail;
 
   void Fields(zn::FieldVisitor& v) override;
   void Start() override;
@@ -28,4 +30,7 @@ class Level134 : public LevelBasePage {
 
  private:
   void Finish();
+  void ShowDot(zn::Vec3 local);
+  void ClearDots();
+  std::vector<zn::Ref<zn::GameObject>> dots_;
 };

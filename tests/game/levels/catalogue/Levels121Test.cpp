@@ -115,6 +115,16 @@ TEST_F(Levels121, Level134ASlowStrokeStillDrawsAndTheGapIsFilledEvery15Units) {
   EXPECT_TRUE(l->_finished);
 }
 
+TEST_F(Levels121, Level134AStrokeThatMissesTheTapLeavesNoLine) {
+  auto* l = Show<Level134>(134);
+  ASSERT_NE(l, nullptr);
+  Run("finger 1 down @190,150\nfinger 1 move @0,0\nfinger 1 move @-100,-100\nframes 1\n");
+  EXPECT_GT(l->trail->childCount(), 5);
+  Run("finger 1 up @-100,-100\nframes 2\nexpect not-won\n");
+  EXPECT_EQ(l->trail->childCount(), 0);
+  EXPECT_TRUE(l->posList.empty());
+}
+
 TEST_F(Levels121, Level139TiltWindowsAndRestart) {
   EXPECT_TRUE(Level139::TiltedRight(-90));
   EXPECT_TRUE(Level139::TiltedRight(270));
