@@ -37,6 +37,7 @@ ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 091–120
+ZN_PLAIN_LEVEL(Level097, LevelBasePage)
 
 
 // 121–150

@@ -2,9 +2,16 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "game/app/Global.h"
+#include "game/interaction/Gestures.h"
 #include "game/interaction/EventCallBack.h"
 #include "game/levels/catalogue/Level091.h"
 #include "game/levels/catalogue/Level095.h"
+#include "game/levels/catalogue/Level096.h"
+#include "game/levels/catalogue/Level098.h"
+#include "game/levels/catalogue/Level099.h"
+#include "game/levels/catalogue/Level100.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
 namespace zn::test {
@@ -65,6 +72,74 @@ TEST_F(Levels091, Level095OnePieceDroppedTwiceIsNotBothAndRestartStartsTheCountA
   EXPECT_FALSE(l->isLevelComplete);
   Run("drag top to @0,89\nwait 0.8\n");  // 49 from its place: still in
   EXPECT_TRUE(l->isLevelComplete);
+}
+
+TEST_F(Levels091, Level096OneSweepLiftsTheCatAndRestartPutsItBackOnTheBomb) {
+  auto* l = Show<Level096>(96);
+  ASSERT_NE(l, nullptr);
+  Vec3 cat = l->head->transform()->localPosition();
+  Run("drag @-300,-110 to @300,-110\nwait 1.2\n");
+  EXPECT_TRUE(l->isShowBoom);
+  EXPECT_NEAR(l->head->transform()->localPosition().y, 200, 0.01f);
+  Run("drag Bomb to @370,-120\n");  // its centre still on the screen
+  EXPECT_FALSE(l->isLevelComplete);
+  Run("drag Bomb to @0,-700\n");  // off the bottom edge
+  EXPECT_TRUE(l->isLevelComplete);
+  l->Refresh();
+  EXPECT_FALSE(l->isShowBoom);
+  EXPECT_EQ(l->head->transform()->localPosition(), cat);
+  EXPECT_EQ(l->boom->transform()->localPosition(), (Vec3{0, -120, 0}));
+}
+
+TEST_F(Levels091, Level096LeavingRemovesItsSweepHandler) {
+  auto* l = Show<Level096>(96);
+  ASSERT_NE(l, nullptr);
+  FingureMoveIsPassingBy* sweep = l->touchCallBack.get();
+  ASSERT_NE(sweep, nullptr);
+  EXPECT_TRUE(bool(sweep->fingureMovePassByCallBack));
+  l->OnDestroy();
+  EXPECT_FALSE(bool(sweep->fingureMovePassByCallBack));
+}
+
+TEST_F(Levels091, Level098SchedulesOneWinWhileTheBatHangsOver) {
+  auto* l = Show<Level098>(98);
+  ASSERT_NE(l, nullptr);
+  Run("tilt 0,0.8,-0.6\nwait 1\n");  // exactly the threshold is not over
+  EXPECT_FALSE(l->isLevelComplete);
+  EXPECT_TRUE(l->commom->enabled());
+  Run("tilt 0,0.81,0\nframes 3\n");
+  EXPECT_FALSE(l->commom->enabled());
+  EXPECT_TRUE(l->suc->enabled());
+  EXPECT_FALSE(l->isLevelComplete);  // 0.8 s later
+  Run("wait 1\n");
+  EXPECT_TRUE(l->isLevelComplete);
+  EXPECT_EQ(host.successMarks.size(), 1u);
+}
+
+TEST_F(Levels091, Level099HintIsItsOwnPictureAndRestartHidesTheSprout) {
+  auto* l = Show<Level099>(99);
+  ASSERT_NE(l, nullptr);
+  ASSERT_NE(l->tipSprite, nullptr);
+  EXPECT_EQ(Global::tipSprite, l->tipSprite);
+  EXPECT_FALSE(l->tipImage->activeSelf());
+  Run("tap Peanut\n");
+  EXPECT_TRUE(l->tipImage->activeSelf());
+  l->Refresh();
+  EXPECT_FALSE(l->tipImage->activeSelf());
+}
+
+TEST_F(Levels091, Level100TitleAndCopySplitTheTextAndRestartPutsTheNumberBack) {
+  auto* l = Show<Level100>(100);
+  ASSERT_NE(l, nullptr);
+  ASSERT_NE(l->level, nullptr);
+  EXPECT_EQ(l->level->text(), "<color=#00000000>Lv.</color>100");
+  EXPECT_EQ(l->levelTitleText->text(), "Lv.<color=#00000000>100</color>");
+  Vec2 home = l->level->rectTransform()->anchoredPosition();
+  EXPECT_EQ(home, l->levelTitleText->rectTransform()->anchoredPosition());
+  Run("drag LevelNumber to @60,350\n");  // right of the cake but 4.6 world units above it
+  EXPECT_FALSE(l->isLevelComplete);
+  l->Refresh();
+  EXPECT_EQ(l->level->rectTransform()->anchoredPosition(), home);
 }
 
 }  // namespace
