@@ -12,6 +12,9 @@
 #include "game/levels/catalogue/Level098.h"
 #include "game/levels/catalogue/Level099.h"
 #include "game/levels/catalogue/Level100.h"
+#include "game/levels/catalogue/Level103.h"
+#include "game/levels/catalogue/Level104.h"
+#include "game/levels/catalogue/Level105.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
 namespace zn::test {
@@ -140,6 +143,54 @@ TEST_F(Levels091, Level100TitleAndCopySplitTheTextAndRestartPutsTheNumberBack) {
   EXPECT_FALSE(l->isLevelComplete);
   l->Refresh();
   EXPECT_EQ(l->level->rectTransform()->anchoredPosition(), home);
+}
+
+TEST_F(Levels091, Level103IgnoresAPickPastTheLastSlotAndRestartPutsEveryAnimalBack) {
+  auto* l = Show<Level103>(103);
+  ASSERT_NE(l, nullptr);
+  Vec2 bat = l->mCanSelList[0]->anchoredPosition();
+  Run("tap Bat\nwait 0.3\ntap Dog\nwait 0.3\ntap Cow\nwait 0.3\ntap Rabbit\nwait 0.3\n");
+  EXPECT_EQ(l->curSelIndex, 3);
+  EXPECT_EQ(l->mCanSelList[4]->parent(), l->transform()) << "the fourth pick finds no slot";
+  EXPECT_EQ(l->mCanSelList[0]->parent(), l->mTargetArea->GetChild(0));
+  l->Refresh();
+  EXPECT_EQ(l->curSelIndex, 0);
+  EXPECT_EQ(l->mCanSelList[0]->parent(), l->transform());
+  EXPECT_EQ(l->mCanSelList[0]->anchoredPosition(), bat);
+  Run("tap Commit\n");  // nothing chosen
+  EXPECT_EQ(l->errorCount(), 1);
+}
+
+TEST_F(Levels091, Level104SumFollowsTheDishPriceAsTheBreadMoves) {
+  auto* l = Show<Level104>(104);
+  ASSERT_NE(l, nullptr);
+  Run("drag Bread to @0,330\nwait 0.3\ntap Dish\n");
+  EXPECT_EQ(l->dishAttr->flag, 2);
+  // Back on the dish after the dish was tapped: the counted dish is $12 again, and juice overshoots.
+  Run("drag Bread to Dish\nwait 0.3\n");
+  EXPECT_EQ(l->dishAttr->flag, 12);
+  EXPECT_TRUE(l->_isBreadOnDish);
+  Run("tap Juice\n");
+  EXPECT_EQ(l->errorCount(), 1);
+  EXPECT_FALSE(l->isLevelComplete);
+  // A tap on the bread where it lies counts as the dish.
+  Run("tap Bread\n");
+  EXPECT_EQ(l->errorCount(), 2);
+}
+
+TEST_F(Levels091, Level105TakesALeadingZeroAndNoTenthDigit) {
+  auto* l = Show<Level105>(105);
+  ASSERT_NE(l, nullptr);
+  for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) l->ClickKey(d);
+  EXPECT_EQ(l->value->text(), "123456789");
+  EXPECT_EQ(l->curInputIndex, 9);
+  l->ClickCommit();
+  EXPECT_EQ(l->errorCount(), 1);
+  EXPECT_EQ(l->value->text(), "0");
+  Run("tap 0\ntap 3\ntap 1\ntap 1\ntap 8\ntap 1\n");
+  EXPECT_EQ(l->value->text(), "031181");
+  Run("tap Commit\n");
+  EXPECT_TRUE(l->isLevelComplete);
 }
 
 }  // namespace
