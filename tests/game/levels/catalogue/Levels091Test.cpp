@@ -15,6 +15,11 @@
 #include "game/levels/catalogue/Level103.h"
 #include "game/levels/catalogue/Level104.h"
 #include "game/levels/catalogue/Level105.h"
+#include "game/levels/catalogue/Level107.h"
+#include "game/levels/catalogue/Level109.h"
+#include "game/levels/catalogue/Level110.h"
+#include "game/levels/catalogue/Level112.h"
+#include "engine/ui/Button.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
 namespace zn::test {
@@ -191,6 +196,78 @@ TEST_F(Levels091, Level105TakesALeadingZeroAndNoTenthDigit) {
   EXPECT_EQ(l->value->text(), "031181");
   Run("tap Commit\n");
   EXPECT_TRUE(l->isLevelComplete);
+}
+
+TEST_F(Levels091, Level107RestartWatchesTheSensorAgain) {
+  auto* l = Show<Level107>(107);
+  ASSERT_NE(l, nullptr);
+  Run("tilt 0,0,0.8\nframes 3\n");  // exactly the threshold
+  EXPECT_FALSE(l->isLevelComplete);
+  l->Refresh();
+  l->Refresh();  // twice: still one routine, and it still answers
+  Run("tilt 0,0,0.81\nframes 2\n");
+  EXPECT_TRUE(l->isLevelComplete);
+  EXPECT_EQ(host.successMarks.size(), 1u);
+}
+
+TEST_F(Levels091, Level109TapsNeverLeaveTheFlyInPlaceAndAHoldBringsItToTheFinger) {
+  auto* l = Show<Level109>(109);
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->mPoints.size(), 9u);
+  for (int i = 0; i < 20; ++i) {
+    int before = l->curFlyStayPosIndex;
+    Run("tap Box/P8\n");
+    EXPECT_NE(l->curFlyStayPosIndex, before);
+  }
+  EXPECT_FALSE(l->mFly->enabled());
+  Run("wait 0.6\nhold Box/P2 1.1\nwait 0.7\n");
+  EXPECT_TRUE(l->mFly->enabled());
+  Vec3 p2 = l->mPoints[2]->position();
+  EXPECT_NEAR(l->mMoveObj->position().x, p2.x, 0.02f);
+  EXPECT_NEAR(l->mMoveObj->position().y, p2.y, 0.02f);
+  l->Refresh();
+  EXPECT_FALSE(l->mFly->enabled());
+  EXPECT_EQ(l->curFlyStayPosIndex, 0);
+  EXPECT_EQ(l->mMoveObj->position(), l->mPoints[0]->position());
+}
+
+TEST_F(Levels091, Level110MovesOnlyWithTwoFingersAndWinsOnlyOverTheTop) {
+  auto* l = Show<Level110>(110);
+  ASSERT_NE(l, nullptr);
+  Vec3 home = l->barbellBottom->localPosition();
+  Run("finger 0 down Barbell\nframes 2\nfinger 0 move @0,100\nframes 2\n");
+  EXPECT_TRUE(l->leftHand->activeSelf());
+  EXPECT_FALSE(l->rightHand->activeSelf());
+  EXPECT_EQ(l->barbellBottom->localPosition(), home);
+  Run("finger 1 down @-250,-200\nframes 2\nfinger 0 move @0,200\nframes 2\n");
+  EXPECT_TRUE(l->rightHand->activeSelf());
+  EXPECT_NEAR(l->barbellBottom->localPosition().y, home.y + 100, 0.5f);
+  Run("finger 2 down @250,-200\nframes 2\n");  // a third finger is a release: not over the top yet
+  EXPECT_FALSE(l->isLevelComplete);
+  EXPECT_FALSE(l->leftHand->activeSelf());
+  Run("finger 0 up @0,200\nfinger 1 up @-250,-200\nfinger 2 up @250,-200\nframes 2\n");
+  l->Refresh();
+  EXPECT_EQ(l->barbellBottom->localPosition(), home);
+}
+
+TEST_F(Levels091, Level112HeldBoxReleasesTheCandyThatIsTappableOnlyAtTheEnd) {
+  auto* l = Show<Level112>(112);
+  ASSERT_NE(l, nullptr);
+  Image* candy = l->candyBtn->GetComponent<Image>();
+  EXPECT_FALSE(candy->enabled());
+  Run("press Box\norientation portrait-upside-down\nframes 3\n");
+  EXPECT_TRUE(l->_isCandyMove);
+  EXPECT_TRUE(candy->enabled());
+  EXPECT_FALSE(candy->raycastTarget);
+  EXPECT_FALSE(l->_isBoxMove);
+  Run("wait 1.1\n");
+  EXPECT_TRUE(candy->raycastTarget);
+  EXPECT_NEAR(l->candyBtn->transform()->localPosition().y, 200, 0.01f);
+  Run("release Box\norientation portrait\n");
+  l->Refresh();
+  EXPECT_FALSE(candy->enabled());
+  EXPECT_FALSE(l->_isCandyMove);
+  EXPECT_NEAR(l->candyBtn->transform()->localPosition().y, 40, 0.01f);
 }
 
 }  // namespace
