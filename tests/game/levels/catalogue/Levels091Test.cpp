@@ -19,6 +19,11 @@
 #include "game/levels/catalogue/Level109.h"
 #include "game/levels/catalogue/Level110.h"
 #include "game/levels/catalogue/Level112.h"
+#include "game/levels/catalogue/Level115.h"
+#include "game/levels/catalogue/Level116.h"
+#include "game/levels/catalogue/Level119.h"
+#include "game/levels/catalogue/Level120.h"
+#include "game/levels/archetypes/ClickPuzzleLevels.h"
 #include "engine/ui/Button.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
@@ -268,6 +273,90 @@ TEST_F(Levels091, Level112HeldBoxReleasesTheCandyThatIsTappableOnlyAtTheEnd) {
   EXPECT_FALSE(candy->enabled());
   EXPECT_FALSE(l->_isCandyMove);
   EXPECT_NEAR(l->candyBtn->transform()->localPosition().y, 40, 0.01f);
+}
+
+TEST_F(Levels091, Level115TakesEitherPlaceWithinTwentyUnits) {
+  struct Case {
+    Vec2 offset;  // from the target, in the level's units
+    bool front;
+    bool wins;
+  };
+  for (const Case& c : {Case{{19.5f, 0}, true, true}, Case{{0, 20.5f}, true, false}, Case{{-14, 14}, false, true},
+                        Case{{0, -21}, false, false}}) {
+    host.Open();
+    auto* l = Show<Level115>(115);
+    ASSERT_NE(l, nullptr);
+    Transform* target = c.front ? l->pos.get() : l->pos_1.get();
+    Transform* wheel = l->dragMove->transform();
+    Vec3 home = wheel->localPosition();
+    wheel->SetLocalPosition(target->localPosition() + Vec3{c.offset, 0});
+    l->dragMove->onDragEnd();
+    Run("wait 0.7\n");
+    EXPECT_EQ(l->isLevelComplete, c.wins) << c.offset.x << "," << c.offset.y;
+    if (!c.wins) {
+      EXPECT_LT(Vec3::Distance(wheel->localPosition(), home), 0.01f);
+    }
+  }
+}
+
+TEST_F(Levels091, Level116RestartClosesTheBottleAgain) {
+  auto* l = Show<Level116>(116);
+  ASSERT_NE(l, nullptr);
+  Run("shake 2\n");
+  EXPECT_TRUE(l->bottleOpenBtn->gameObject()->activeSelf());
+  EXPECT_FALSE(l->bottleImg->gameObject()->activeSelf());
+  l->Refresh();
+  EXPECT_FALSE(l->bottleOpenBtn->gameObject()->activeSelf());
+  EXPECT_TRUE(l->bottleImg->gameObject()->activeSelf());
+}
+
+TEST_F(Levels091, Level117LetsTheTwosRepeatButNoOtherValue) {
+  auto* l = Show<OrderClickLevel>(117);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->canRepeatNumber, (std::vector<int>{0, 2}));
+  Run("tap Sled\ntap Bike\ntap Bike\ntap Car\n");  // 0, 2, 2, 4: the same two-wheeler twice still counts
+  EXPECT_TRUE(l->isLevelComplete);
+  host.Open();
+  l = Show<OrderClickLevel>(117);
+  Run("tap Sled\ntap Bike\ntap Car\ntap Car\n");  // 4 may not repeat
+  EXPECT_EQ(l->errorCount(), 1);
+}
+
+TEST_F(Levels091, Level119OnlyTheShakenJuiceReachesGrandpaAndRestartSettlesItAgain) {
+  auto* l = Show<Level119>(119);
+  ASSERT_NE(l, nullptr);
+  Image* juice = l->meinianda->GetComponent<Image>();
+  EXPECT_EQ(juice->sprite, l->meiniandaBeforShake);
+  Run("shake 2\n");
+  EXPECT_TRUE(l->_shaked);
+  EXPECT_EQ(juice->sprite, l->meiniandaAfterShake);
+  l->Refresh();
+  EXPECT_FALSE(l->_shaked);
+  EXPECT_EQ(juice->sprite, l->meiniandaBeforShake);
+  Run("drag Juice to Grandpa\nwait 1\n");
+  EXPECT_FALSE(l->isLevelComplete);
+}
+
+TEST_F(Levels091, Level120RingsAgainAfterThreeQuietSecondsAndNeverTwice) {
+  auto* l = Show<Level120>(120);
+  ASSERT_NE(l, nullptr);
+  EXPECT_TRUE(l->_shakeTween.IsPlaying());
+  EXPECT_FALSE(l->pointImg->raycastTarget);
+  Run("tap Clock\nframes 1\n");
+  EXPECT_FALSE(l->_shakeTween.IsPlaying());
+  EXPECT_TRUE(l->pointImg->raycastTarget);
+  EXPECT_EQ(l->clockBtn->transform()->localRotation(), Quat::Identity());
+  Run("wait 2.8\n");
+  EXPECT_FALSE(l->_shakeTween.IsPlaying());
+  Run("wait 0.4\n");
+  EXPECT_TRUE(l->_shakeTween.IsPlaying());
+  EXPECT_FALSE(l->pointImg->raycastTarget);
+  // A restart while the 3-second check is pending: the check finds it ringing and adds no second ringing.
+  Run("tap Clock\nwait 1\n");
+  l->Refresh();
+  Run("wait 2.5\ntap Clock\nframes 1\n");
+  EXPECT_FALSE(l->_shakeTween.IsPlaying());
+  EXPECT_EQ(Tweens::Kill(l->clockBtn->transform()), 1) << "one ringing only";
 }
 
 }  // namespace
