@@ -1,7 +1,6 @@
 #include "game/levels/catalogue/Level100.h"
 
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -9,9 +8,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/resources/Resources.h"
-#include "game/data/ConfigManager.h"
 #include "game/data/QuestionModel.h"
 #include "game/interaction/EventCallBack.h"
+#include "game/play/LevelServices.h"
 
 using namespace zn;
 
@@ -21,18 +20,6 @@ namespace {
 // World units (the canvas is a hundredth of a layout unit).
 constexpr float kRightOf = 1.2f;
 constexpr float kSameRow = 2;
-
-// The record the level was opened with, read the way the level page reads it.
-const QuestionModel* CurrentRecord(int index) {
-  if (LevelPageHooks::questionModel) return LevelPageHooks::questionModel(index);
-  const ConfigModel* config = ConfigManager::Current();
-  if (!config || index < 0) return nullptr;
-  try {
-    return &config->GetQuestionModel(index);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
 }  // namespace
 
 void Level100::Fields(FieldVisitor& v) {
@@ -53,7 +40,7 @@ void Level100::Start() {
     d->onClick = CallbackSlot<>::CallbackType([this] { ShowErrorWithMousePosition(false); });
   }
   if (!levelTitleText) return;
-  const QuestionModel* q = CurrentRecord(levelIndex - 1);
+  const QuestionModel* q = LevelServices::Get().Record(levelIndex - 1);
   const std::string id = std::to_string(q ? q->id : levelIndex);
   RectTransform* title = levelTitleText->rectTransform();
   titleAnchored_ = title->anchoredPosition();

@@ -221,15 +221,15 @@ TEST_F(Levels091, Level109TapsNeverLeaveTheFlyInPlaceAndAHoldBringsItToTheFinger
   ASSERT_EQ(l->mPoints.size(), 9u);
   for (int i = 0; i < 20; ++i) {
     int before = l->curFlyStayPosIndex;
-    Run("tap Box/P8\n");
+    Run("tap Box+100,90\n");  // between the landing points, never on the fly
     EXPECT_NE(l->curFlyStayPosIndex, before);
   }
   EXPECT_FALSE(l->mFly->enabled());
-  Run("wait 0.6\nhold Box/P2 1.1\nwait 0.7\n");
+  Run("wait 0.6\nhold Box+100,-90 1.1\nwait 0.7\n");
   EXPECT_TRUE(l->mFly->enabled());
-  Vec3 p2 = l->mPoints[2]->position();
-  EXPECT_NEAR(l->mMoveObj->position().x, p2.x, 0.02f);
-  EXPECT_NEAR(l->mMoveObj->position().y, p2.y, 0.02f);
+  Vec3 box = l->mBox->position();
+  EXPECT_NEAR(l->mMoveObj->position().x, box.x + 1.0f, 0.02f);  // 100 units are 1 world unit
+  EXPECT_NEAR(l->mMoveObj->position().y, box.y - 0.9f, 0.02f);
   l->Refresh();
   EXPECT_FALSE(l->mFly->enabled());
   EXPECT_EQ(l->curFlyStayPosIndex, 0);
