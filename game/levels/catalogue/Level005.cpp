@@ -5,8 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Text.h"
+#include "engine/tween/Tween.h"
 #include "game/framework/ext/MathExtension.h"
 #include "game/interaction/EventCallBack.h"
+#include "game/levels/common/HomePositions.h"
+#include "game/levels/common/WrongTap.h"
 
 using namespace zn;
 
@@ -32,23 +36,37 @@ float Level005::ScreenHeight() const {
 
 void Level005::Start() {
   LevelBasePage::Start();
-  positons.clear();
-  for (auto& b : btnList) {
-    positons.push_back(b ? b->transform()->localPosition() : Vec3{});
-    if (b) b->onClick = CallbackSlot<>::CallbackType([this] { ShowErrorWithMousePosition(false); });
-  }
+  positons = CaptureHomes(btnList);
+  for (auto& b : btnList)
+    if (b) b->onClick = WrongTapAtPointer(*this);
   if (btnList.empty() || !btnList[0]) return;
   if (auto* rt = btnList[0]->rectTransform()) _size = rt->rect().size();
   btnList[0]->onDragEnd = CallbackSlot<>::CallbackType([this] { Test(); });
 }
 
 void Level005::Test() {
-  Vec3 p = btnList[0]->transform()->localPosition();
-  if (SticksOut(p.xy(), _size, ScreenHeight())) Completion({});
+  Transform* apple = btnList[0]->transform();
+  Vec3 p = apple->localPosition();
+  if (SticksOut(p.xy(), _size, ScreenHeight())) {
+    Completion({});
+    return;
+  }
+  // Let go above the level's title, the picture would lie under the menu bar, out of reach: it
+  // slides back down to where a finger can take it again.
+  float top = MenuBarBottom();
+  if (p.y + _size.y / 2 > top) Tweens::LocalMove(apple, {p.x, top - _size.y / 2, p.z}, 0.25f);
+}
+
+float Level005::MenuBarBottom() const {
+  Transform* self = transform();
+  RectTransform* title = levelTitleText ? levelTitleText->rectTransform() : nullptr;
+  if (!title) return ScreenHeight() / 2;
+  Vec3 c[4];
+  title->GetWorldCorners(c);
+  return self->InverseTransformPoint(c[1]).y;  // the title's top edge, in the level's space
 }
 
 void Level005::Refresh() {
   LevelBasePage::Refresh();
-  for (size_t i = 0; i < btnList.size() && i < positons.size(); ++i)
-    if (btnList[i]) btnList[i]->transform()->SetLocalPosition(positons[i]);
+  RestoreHomes(btnList, positons);
 }

@@ -8,7 +8,7 @@
 
 // 001–030
 ZN_PLAIN_LEVEL(Level006, LevelBasePage)
-ZN_PLAIN_LEVEL(Level011, LevelBasePage)
+ZN_PLAIN_LEVEL(Level011, DragNearLevel)
 ZN_PLAIN_LEVEL(Level012, OrderClickLevel)
 ZN_PLAIN_LEVEL(Level018, LevelBasePage)
 ZN_PLAIN_LEVEL(Level020, LevelBasePage)
@@ -37,6 +37,17 @@ ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 091–120
+ZN_PLAIN_LEVEL(Level097, LevelBasePage)
+// Ordered taps where two things may share the value 2.
+class Level117 : public OrderClickLevel {
+  ZN_COMPONENT(Level117, OrderClickLevel)
+ public:
+  void Start() override {
+    OrderClickLevel::Start();
+    canRepeatNumber.push_back(2);
+  }
+};
+ZN_REGISTER(Level117)
 
 
 // 121–150
