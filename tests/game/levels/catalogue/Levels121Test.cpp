@@ -37,7 +37,7 @@ TEST_F(Levels121, Level124ATouchRestartsTheWaitAndTheLabelNeverShowsEightOrMore)
   ASSERT_NE(l, nullptr);
   Run("wait 5.5\n");
   EXPECT_TRUE(l->numText->gameObject()->activeSelf());
-  EXPECT_EQ(l->numText->text(), "5");
+  EXPECT_EQ(l->numText->text(), "6");  // 7 after three whole seconds, 6 after five
   // Released again: no number from the old count stays on screen.
   Run("press @0,0\nframes 2\nrelease @0,0\nframes 2\n");
   EXPECT_FALSE(l->numText->gameObject()->activeSelf());
