@@ -238,15 +238,22 @@ struct ScriptRunner::Impl {
       p = cam->LayoutToScreen(layout);
       return true;
     }
+    // T@X,Y: X,Y layout units from the object's centre (a near miss beside a target on any screen shape).
+    std::string name = t;
+    Vec2 offset;
+    if (size_t at = t.rfind('@'); at != std::string::npos && at > 0) {
+      if (!ToPoint(t.substr(at + 1), offset)) return Fail("bad offset in '" + t + "' (use T@X,Y in layout units)");
+      name = t.substr(0, at);
+    }
     GameObject* g;
-    if (!ResolveObject(t, g)) return false;
+    if (!ResolveObject(name, g)) return false;
     Vec3 centre = g->transform()->position();
     if (RectTransform* r = g->rectTransform()) {
       Vec3 c[4];
       r->GetWorldCorners(c);
       centre = (c[0] + c[2]) * 0.5f;
     }
-    p = cam->WorldToScreenPoint(centre);
+    p = cam->WorldToScreenPoint(centre) + cam->LayoutToScreen(offset) - cam->LayoutToScreen({0, 0});
     return true;
   }
 

@@ -298,4 +298,14 @@ TEST_F(ScriptTwoFingerTest, FingerCommandsHoldTwoDragsOpenTogether) {
   EXPECT_LT(Vec2::Distance(Layout(a), {-200, 30}), 0.5f) << "a lifted finger leaves its picture where it is";
 }
 
+TEST_F(ScriptTwoFingerTest, AnOffsetFromAnObjectIsInLayoutUnits) {
+  auto* a = Picture("A", {-200, 300});
+  Picture("B", {200, 300});
+  // Past the drag threshold first, so the picture keeps the grab point from there on.
+  EXPECT_EQ(Run("finger 0 down A\nfinger 0 move A@0,20\nfinger 0 move B@-30,65\nfinger 0 up B@-30,65\n"), 0);
+  EXPECT_LT(Vec2::Distance(Layout(a), {170, 345}), 0.5f) << Layout(a).x << "," << Layout(a).y;
+  EXPECT_NE(Run("drag A to B@x,1\n"), 0);
+  EXPECT_NE(Run("drag A to Nothing@1,1\n"), 0);
+}
+
 }  // namespace

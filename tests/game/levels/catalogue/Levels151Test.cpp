@@ -1,5 +1,14 @@
 // The rules of levels 151-180 that a walkthrough does not reach: restarts, exact limits and odd cases.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Image.h"
 #include "engine/ui/InputField.h"
+#include "game/interaction/DragMoveEventTrigger.h"
+#include "game/interaction/EventCallBack.h"
+#include "game/levels/catalogue/Level158.h"
+#include "game/levels/catalogue/Level170.h"
+#include "game/levels/catalogue/Level172.h"
+#include "game/levels/catalogue/Level179.h"
 #include "game/levels/catalogue/Level163.h"
 #include "game/levels/common/TypedNumber.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
@@ -33,6 +42,84 @@ TEST_F(Levels151, TypedAnswersRejectWhatIsNoNumberAndRestartEmptiesTheField) {
   Run("tap Panel/ok\nexpect errors 2\nexpect not-won\n");
   l->mInput->SetText(" 410");
   Run("tap Panel/ok\nexpect won\n");
+}
+
+TEST(Level158Rule, TheBoundsThemselvesStillCount) {
+  struct Case {
+    float dx, dy;
+    bool beside;
+  } cases[] = {{214, 0, true}, {244, 0, true}, {229, 15, true}, {229, -15, true}, {213.9f, 0, false},
+               {244.1f, 0, false}, {229, 15.1f, false}, {-229, 0, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Level158::Beside({100, -40, 0}, {100 + c.dx, -40 + c.dy, 0}), c.beside) << c.dx << "," << c.dy;
+}
+
+TEST_F(Levels151, Level158ShowsTheSolvedPictureAloneAndRestartBringsThePiecesBack) {
+  auto* l = Show<Level158>(158);
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->imageList.size(), 3u);
+  EXPECT_FALSE(l->imageList[2]->gameObject()->activeSelf());
+  Vec3 home = l->dragMoves[1]->transform()->localPosition();
+  l->dragMoves[1]->transform()->SetLocalPosition(l->dragMoves[0]->transform()->localPosition() + Vec3{214, 15, 0});
+  PointerEventData e;
+  l->dragMoves[1]->OnEndDrag(e);
+  EXPECT_TRUE(l->imageList[2]->gameObject()->activeSelf());
+  EXPECT_FALSE(l->imageList[0]->gameObject()->activeSelf());
+  Run("wait 0.4\nexpect not-won\nwait 0.2\nexpect won\n");
+  l->Refresh();
+  EXPECT_FALSE(l->imageList[2]->gameObject()->activeSelf());
+  EXPECT_TRUE(l->imageList[1]->gameObject()->activeSelf());
+  EXPECT_LT(Vec3::Distance(l->dragMoves[1]->transform()->localPosition(), home), 1e-3f);
+}
+
+TEST_F(Levels151, Level170SnapsFromFiveUnitsButNotFromMore) {
+  auto* l = Show<Level170>(170);
+  ASSERT_NE(l, nullptr);
+  Transform* piece = l->dragMove->transform();
+  Vec3 aim = l->target->localPosition();
+  PointerEventData e;
+  piece->SetLocalPosition(aim + Vec3{5.1f, 0, 0});
+  l->dragMove->OnEndDrag(e);
+  Run("wait 0.3\nexpect not-won\nexpect errors 0\n");
+  piece->SetLocalPosition(aim + Vec3{3, -4, 0});
+  l->dragMove->OnEndDrag(e);
+  Run("wait 0.05\nexpect not-won\nwait 0.1\nexpect won\n");
+  EXPECT_LT(Vec3::Distance(piece->localPosition(), aim), 1e-3f) << "the piece slid onto its place";
+  l->Refresh();
+  EXPECT_GT(Vec3::Distance(piece->localPosition(), aim), 100);
+}
+
+TEST_F(Levels151, Level172HidesTheJuiceOnTheWinAndRestartPutsEverythingBack) {
+  auto* l = Show<Level172>(172);
+  ASSERT_NE(l, nullptr);
+  Vec3 bagHome = host.root->Find("Bag")->transform()->localPosition();
+  Run("drag Bag to @-150,-250\ndrag Man to Juice\nwait 0.3\nexpect not-won\n");
+  EXPECT_TRUE(l->mSuc->activeSelf());
+  EXPECT_FALSE(l->juice->gameObject()->activeSelf());
+  Run("wait 0.3\nexpect won\n");
+  l->Refresh();
+  EXPECT_FALSE(l->mSuc->activeSelf());
+  EXPECT_TRUE(l->juice->gameObject()->activeSelf());
+  EXPECT_LT(Vec3::Distance(host.root->Find("Bag")->transform()->localPosition(), bagHome), 1e-3f);
+}
+
+TEST_F(Levels151, Level179JoinsOnlyStrictlyInsideTheDistances) {
+  auto* l = Show<Level179>(179);
+  ASSERT_NE(l, nullptr);
+  Transform* earth = l->dgs[2]->transform();
+  Vec3 mars = l->dgs[3]->transform()->localPosition();
+  earth->SetLocalPosition(mars + Vec3{50, 0, 0});
+  EXPECT_FALSE(l->Joined());
+  earth->SetLocalPosition(mars + Vec3{0, -20, 0});
+  EXPECT_FALSE(l->Joined());
+  earth->SetLocalPosition(mars + Vec3{-49.9f, 19.9f, 0});
+  EXPECT_TRUE(l->Joined());
+  // Only the pair reports: Mercury dropped on Mars is nothing.
+  l->dgs[0]->transform()->SetLocalPosition(mars);
+  l->dgs[0]->onDragEnd();
+  EXPECT_FALSE(l->isLevelComplete);
+  l->dgs[2]->onDragEnd();
+  EXPECT_TRUE(l->isLevelComplete);
 }
 
 }  // namespace
