@@ -5,7 +5,14 @@
 #include "engine/ui/InputField.h"
 #include "game/interaction/DragMoveEventTrigger.h"
 #include "game/interaction/EventCallBack.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "game/levels/catalogue/Level156.h"
 #include "game/levels/catalogue/Level158.h"
+#include "game/levels/catalogue/Level166.h"
+#include "game/levels/catalogue/Level177.h"
+#include "game/levels/catalogue/Level180.h"
+#include "game/levels/common/LevelText.h"
 #include "game/levels/catalogue/Level170.h"
 #include "game/levels/catalogue/Level172.h"
 #include "game/levels/catalogue/Level179.h"
@@ -120,6 +127,62 @@ TEST_F(Levels151, Level179JoinsOnlyStrictlyInsideTheDistances) {
   EXPECT_FALSE(l->isLevelComplete);
   l->dgs[2]->onDragEnd();
   EXPECT_TRUE(l->isLevelComplete);
+}
+
+TEST_F(Levels151, Level156HidesTheRightButtonAgainOnRestartAndAnotherShakeBringsItBack) {
+  auto* l = Show<Level156>(156);
+  ASSERT_NE(l, nullptr);
+  Run("shake 2\nwait 0.1\nexpect active Apple\n");
+  l->Refresh();
+  Run("expect inactive Apple\nwait 1.5\nshake 2\nwait 0.1\nexpect active Apple\ntap Apple\nexpect won\n");
+}
+
+TEST(LevelTextRule, BackslashNBecomesALineBreak) {
+  EXPECT_EQ(WithLineBreaks("a\\nb\\n\\nc"), "a\nb\n\nc");
+  EXPECT_EQ(WithLineBreaks("no break \\t\\"), "no break \\t\\");
+  EXPECT_EQ(WithLineBreaks("\\\\n"), "\\\n");
+}
+
+TEST_F(Levels151, Level166BreaksTheQuestionAndRestartLightsTheRoomAndRearmsThePress) {
+  auto* l = Show<Level166>(166);
+  ASSERT_NE(l, nullptr);
+  EXPECT_NE(l->levelQuestionText->text().find('\n'), std::string::npos);
+  EXPECT_EQ(l->levelQuestionText->text().find("\\n"), std::string::npos);
+  RectTransform* q = l->levelQuestionText->rectTransform();
+  EXPECT_EQ(q->sizeDelta, (Vec2{430, 520}));
+  EXPECT_NEAR(q->anchoredPosition().y + q->sizeDelta.y / 2, -284 + 60, 1e-3f) << "the top edge stays below the title";
+  Run("hold Lamp 2.1\nexpect active Star\n");
+  EXPECT_EQ(l->contentBGImg->color(), Color::Black());
+  l->Refresh();
+  EXPECT_EQ(l->contentBGImg->color(), Color::White());
+  Run("expect inactive Star\nhold Lamp 2.1\ntap Star\nexpect won\n");
+}
+
+TEST_F(Levels151, Level177ShowsTheFastPictureOnlyAfterAShakeAndRestartUndoesIt) {
+  auto* l = Show<Level177>(177);
+  ASSERT_NE(l, nullptr);
+  Run("shake 1.7\nexpect not-won\nexpect active Bright\nexpect inactive Dim\n");
+  l->Refresh();
+  Run("expect inactive Bright\nexpect active Dim\n");
+}
+
+TEST(Level180Rule, TurnsByTheDirectionAndWinsStrictlyWithinFifteenDegrees) {
+  EXPECT_EQ(Level180::StepTurn({0, 0}, {5, -9}, 3), -3) << "right beats down";
+  EXPECT_EQ(Level180::StepTurn({0, 0}, {-5, 9}, 3), -3) << "up counts when x did not grow";
+  EXPECT_EQ(Level180::StepTurn({0, 0}, {-5, -1}, 3), 3);
+  EXPECT_EQ(Level180::StepTurn({0, 0}, {0, -1}, 3), 3);
+  EXPECT_EQ(Level180::StepTurn({2, 2}, {2, 2}, 3), 0);
+  for (float z : {166.0f, 194.0f, 180.0f, -180.0f, 540.0f, 166.0f - 360}) EXPECT_TRUE(Level180::UpsideDown(z)) << z;
+  for (float z : {165.0f, 195.0f, 0.0f, 359.0f}) EXPECT_FALSE(Level180::UpsideDown(z)) << z;
+}
+
+TEST_F(Levels151, Level180RestartStandsTheNumberUpright) {
+  auto* l = Show<Level180>(180);
+  ASSERT_NE(l, nullptr);
+  Run("drag Number to Number@-150,0 in 0.5\nexpect not-won\n");
+  EXPECT_NEAR(l->numDM->transform()->localEulerAngles().z, 84, 1e-3f);
+  l->Refresh();
+  EXPECT_NEAR(l->numDM->transform()->localEulerAngles().z, 0, 1e-3f);
 }
 
 }  // namespace
