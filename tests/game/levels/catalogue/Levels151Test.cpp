@@ -7,6 +7,8 @@
 #include "game/interaction/EventCallBack.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "game/levels/catalogue/Level151.h"
+#include "game/levels/catalogue/Level154.h"
 #include "game/levels/catalogue/Level156.h"
 #include "game/levels/catalogue/Level158.h"
 #include "game/levels/catalogue/Level166.h"
@@ -183,6 +185,45 @@ TEST_F(Levels151, Level180RestartStandsTheNumberUpright) {
   EXPECT_NEAR(l->numDM->transform()->localEulerAngles().z, 84, 1e-3f);
   l->Refresh();
   EXPECT_NEAR(l->numDM->transform()->localEulerAngles().z, 0, 1e-3f);
+}
+
+TEST_F(Levels151, Level151NeedsTheThirtyFifthSidewaysStepAndRestartScrewsTheBulbBackIn) {
+  auto* l = Show<Level151>(151);
+  ASSERT_NE(l, nullptr);
+  for (int i = 0; i < 10; ++i) {
+    l->OnSwipeStep(SwipeDirection::Up);
+    l->OnSwipeStep(SwipeDirection::Down);
+  }
+  EXPECT_NEAR(l->blub->transform()->localPosition().y, l->org.y, 1e-4f);
+  for (int i = 0; i < 34; ++i) l->OnSwipeStep(i % 2 ? SwipeDirection::Left : SwipeDirection::Right);
+  EXPECT_TRUE(l->blubOpen->activeSelf()) << "17 units is not yet out";
+  l->OnSwipeStep(SwipeDirection::Left);
+  EXPECT_FALSE(l->blubOpen->activeSelf());
+  EXPECT_TRUE(l->blubOff->activeSelf());
+  Run("wait 0.4\nexpect not-won\nwait 0.2\nexpect won\n");
+  l->Refresh();
+  EXPECT_TRUE(l->blubOpen->activeSelf());
+  EXPECT_NEAR(l->blub->transform()->localPosition().y, l->org.y, 1e-4f);
+}
+
+TEST_F(Levels151, Level154StopsAtZeroAndWantsTheMinusInFront) {
+  auto* l = Show<Level154>(154);
+  ASSERT_NE(l, nullptr);
+  l->Reduce();
+  EXPECT_EQ(l->_num, 0);
+  for (int i = 0; i < 3; ++i) l->Plus();
+  l->Ok();
+  EXPECT_EQ(l->errorCount(), 1) << "the right number with the minus behind it";
+  Vec3 p = l->label()->transform()->localPosition();
+  l->reduceButton()->transform()->SetLocalPosition(p - Vec3{1, 0, 0});
+  l->Plus();
+  l->Ok();
+  EXPECT_EQ(l->errorCount(), 2) << "the minus in front of the wrong number";
+  l->Refresh();
+  EXPECT_EQ(l->label()->text(), "0");
+  for (int i = 0; i < 3; ++i) l->Plus();
+  l->Ok();
+  EXPECT_TRUE(l->isLevelComplete);
 }
 
 }  // namespace
