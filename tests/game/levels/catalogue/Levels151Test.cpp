@@ -1,8 +1,11 @@
 // The rules of levels 151-180 that a walkthrough does not reach: restarts, exact limits and odd cases.
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
 #include "engine/ui/InputField.h"
+#include "game/app/Global.h"
 #include "game/interaction/DragMoveEventTrigger.h"
 #include "game/interaction/EventCallBack.h"
 #include "engine/render/Text.h"
@@ -11,6 +14,11 @@
 #include "game/levels/catalogue/Level154.h"
 #include "game/levels/catalogue/Level156.h"
 #include "game/levels/catalogue/Level158.h"
+#include "game/levels/catalogue/Level159.h"
+#include "game/levels/catalogue/Level160.h"
+#include "game/levels/catalogue/Level162.h"
+#include "game/levels/catalogue/Level171.h"
+#include "game/levels/catalogue/Level173.h"
 #include "game/levels/catalogue/Level166.h"
 #include "game/levels/catalogue/Level177.h"
 #include "game/levels/catalogue/Level180.h"
@@ -224,6 +232,61 @@ TEST_F(Levels151, Level154StopsAtZeroAndWantsTheMinusInFront) {
   for (int i = 0; i < 3; ++i) l->Plus();
   l->Ok();
   EXPECT_TRUE(l->isLevelComplete);
+}
+
+TEST_F(Levels151, Level159TakesEitherOrderAndRestartForgetsBoth) {
+  EXPECT_TRUE(Level159::AtTheEdge({326, 0, 0}, {750, 1334}));
+  EXPECT_FALSE(Level159::AtTheEdge({325, 0, 0}, {750, 1334}));
+  EXPECT_TRUE(Level159::AtTheEdge({0, -618, 0}, {750, 1334}));
+  auto* l = Show<Level159>(159);
+  ASSERT_NE(l, nullptr);
+  Run("drag Cat to @360,-300\ntap Switch3\nexpect won\n");
+  l->Refresh();
+  EXPECT_EQ(l->_lastPressIndex, -1);
+  EXPECT_FALSE(l->_moveOut);
+  EXPECT_LT(std::fabs(l->dragMove->transform()->localPosition().x), 300) << "the cat came back in";
+}
+
+TEST_F(Levels151, Level160RestartLeavesTheSeedWhereItLiesAndSinksTheTree) {
+  auto* l = Show<Level160>(160);
+  ASSERT_NE(l, nullptr);
+  Run("drag Seed to Pot\n");
+  Vec3 dropped = l->seedDM->transform()->position();
+  l->Refresh();
+  EXPECT_LT(Vec3::Distance(l->seedDM->transform()->position(), dropped), 1e-4f);
+  EXPECT_NEAR(l->treeTrans->anchoredPosition().y, -l->treeTrans->sizeDelta.y, 1e-3f);
+  EXPECT_NEAR(l->groundLine, -(1334.0f / 2 - 10), 0.5f);
+}
+
+TEST_F(Levels151, Level162DodgesEachTimeAndRestartPutsEveryPictureBack) {
+  auto* l = Show<Level162>(162);
+  ASSERT_NE(l, nullptr);
+  Vec3 home = l->images[1]->transform()->localPosition();
+  Run("drag Mouse to Cheese\nwait 0.6\ndrag Cat to Cheese\nwait 0.6\nexpect not-won\n");
+  EXPECT_LT(Vec3::Distance(l->images[1]->transform()->localPosition(), home + Vec3{240, 100, 0}), 1e-2f);
+  EXPECT_LT(Vec3::Distance(l->images[2]->transform()->localPosition(), l->positons[2]), 1e-3f) << "the cat cannot be dragged";
+  l->Refresh();
+  EXPECT_LT(Vec3::Distance(l->images[1]->transform()->localPosition(), home), 1e-3f);
+}
+
+TEST_F(Levels151, Level171AWrongDoorSpoilsOkEvenAfterBothRightOnes) {
+  auto* l = Show<Level171>(171);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(Global::tipSprite, l->tipImage);
+  Run("tap House2/success1\ntap House6/success2\ntap House3/Door3\ntap Ok\nexpect errors 1\n");
+  EXPECT_FALSE(l->_swipe1Open || l->_swipe2Open || l->_error);
+  for (auto& img : l->allSwipeImage) EXPECT_EQ(img->sprite, l->image1);
+}
+
+TEST_F(Levels151, Level173RestartCalmsTheSheepAndHidesTheWolf) {
+  auto* l = Show<Level173>(173);
+  ASSERT_NE(l, nullptr);
+  Run("drag Meat to Sheep\ndrag Sheep to @-180,-120\nexpect active Wolf\n");
+  EXPECT_EQ(l->mSheep->sprite, l->mSheepTriggerSprite);
+  l->Refresh();
+  EXPECT_EQ(l->mSheep->sprite, l->mNormalSheepSprite);
+  EXPECT_FALSE(l->mOpSheepDrag->enabelDrag);
+  Run("expect inactive Wolf\ndrag Sheep to @-180,-120\nexpect inactive Wolf\n");
 }
 
 }  // namespace
