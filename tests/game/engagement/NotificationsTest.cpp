@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -98,6 +99,35 @@ TEST(DesktopNotificationsTest, ScheduleIsPersistedAndDueRemindersLeaveIt) {
   EXPECT_EQ(reread.Scheduled()[0].text, "two");
   reread.CancelAll();
   EXPECT_TRUE(reread.Scheduled().empty());
+  // Nothing due: delivery reads no file (it is gone and the schedule still stands in memory).
+  reread.Schedule(3600, "ZEPHYR NOOK", "later", zn::Color{0, 0.6f, 1, 1}, "message", "app");
+  fs::remove(dir / "notifications.json");
+  EXPECT_EQ(reread.Deliver(zn::DesktopLocalNotifications::NowUnixMs()), 0);
+  EXPECT_EQ(reread.Scheduled().size(), 1u);
+  fs::remove_all(dir);
+}
+
+// A schedule damaged by hand or by a disk: fields of the wrong type read as defaults; a file that is
+// no schedule at all is kept aside (for a look) and the next schedule starts afresh beside it.
+TEST(DesktopNotificationsTest, DamagedScheduleNeverStopsTheGame) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / (std::to_string(::getpid()) + "-zn-notifications-bad");
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "notifications.json") << R"([{"title": 7, "text": "ok", "color": 982756, "dueUnixMs": "soon"}, 3])";
+  zn::DesktopLocalNotifications n(dir.string());
+  auto list = n.Scheduled();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].title, "");
+  EXPECT_EQ(list[0].text, "ok");
+  EXPECT_EQ(list[0].dueUnixMs, 0);
+
+  std::ofstream(dir / "notifications.json", std::ios::trunc) << "{not json";
+  zn::DesktopLocalNotifications restarted(dir.string());
+  EXPECT_TRUE(restarted.Scheduled().empty());
+  EXPECT_TRUE(fs::exists(dir / "notifications.json.damaged"));
+  restarted.Schedule(60, "ZEPHYR NOOK", "again", zn::Color{0, 0.6f, 1, 1}, "message", "app");
+  EXPECT_EQ(zn::DesktopLocalNotifications(dir.string()).Scheduled().size(), 1u);
   fs::remove_all(dir);
 }
 
