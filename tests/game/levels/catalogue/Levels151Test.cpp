@@ -19,6 +19,8 @@
 #include "game/levels/catalogue/Level162.h"
 #include "game/levels/catalogue/Level171.h"
 #include "game/levels/catalogue/Level173.h"
+#include "game/levels/catalogue/Level164.h"
+#include "game/levels/catalogue/Level165.h"
 #include "game/levels/catalogue/Level166.h"
 #include "game/levels/catalogue/Level177.h"
 #include "game/levels/catalogue/Level180.h"
@@ -287,6 +289,43 @@ TEST_F(Levels151, Level173RestartCalmsTheSheepAndHidesTheWolf) {
   EXPECT_EQ(l->mSheep->sprite, l->mNormalSheepSprite);
   EXPECT_FALSE(l->mOpSheepDrag->enabelDrag);
   Run("expect inactive Wolf\ndrag Sheep to @-180,-120\nexpect inactive Wolf\n");
+}
+
+TEST_F(Levels151, Level164IgnoresATinyTurnKeepsItCountedAndRestartsBetweenTenAndTheGoal) {
+  auto* l = Show<Level164>(164);
+  ASSERT_NE(l, nullptr);
+  l->Moved({10, 0}, {});
+  l->Moved({10, 0.1f}, {});  // under 0.1 apart: the same movement
+  EXPECT_EQ(l->_angel, 0);
+  l->Moved({0, 10}, {});
+  EXPECT_NEAR(l->_angel, 90, 1e-3f);
+  l->_angel = 10;
+  l->Released();
+  EXPECT_EQ(l->errorCount(), 0);
+  EXPECT_EQ(l->_angel, 10) << "a release at 10 degrees is ignored and the turning stays counted";
+  l->_angel = 1079;
+  l->Released();
+  EXPECT_EQ(l->errorCount(), 1);
+  EXPECT_EQ(l->_angel, 0);
+  EXPECT_EQ(l->_lastDelta, Level164::kNone);
+  l->_angel = 1080;
+  l->Released();
+  EXPECT_TRUE(l->isLevelComplete);
+  EXPECT_EQ(l->ro->sprite, l->afterRoll);
+}
+
+TEST_F(Levels151, Level165TheRightToolBeforeSleepIsWrongAndRestartWakesTheBaby) {
+  auto* l = Show<Level165>(165);
+  ASSERT_NE(l, nullptr);
+  Vec3 home = l->tool_3->transform()->localPosition();
+  Run("drag Scissors to Head\nexpect errors 1\n");
+  EXPECT_LT(Vec3::Distance(l->tool_3->transform()->localPosition(), home), 1e-3f);
+  Run("tilt 0,0,0.81\nframes 1\nexpect active Baby2\ntilt 0,-1,0\ndrag Scissors to Head\nwait 0.5\n");
+  l->Refresh();
+  EXPECT_FALSE(l->triggerSleep);
+  EXPECT_LT(Vec3::Distance(l->babyHair->localPosition(), l->hairDefPos), 1e-3f);
+  EXPECT_NEAR(l->babyHair->localEulerAngles().z, 0, 1e-3f);
+  Run("expect active Baby1\nexpect inactive Baby3\n");
 }
 
 }  // namespace
