@@ -22,6 +22,7 @@
 #include "game/levels/catalogue/Level164.h"
 #include "game/levels/catalogue/Level165.h"
 #include "game/levels/catalogue/Level166.h"
+#include "game/levels/catalogue/Level168.h"
 #include "game/levels/catalogue/Level177.h"
 #include "game/levels/catalogue/Level180.h"
 #include "game/levels/common/LevelText.h"
@@ -326,6 +327,24 @@ TEST_F(Levels151, Level165TheRightToolBeforeSleepIsWrongAndRestartWakesTheBaby) 
   EXPECT_LT(Vec3::Distance(l->babyHair->localPosition(), l->hairDefPos), 1e-3f);
   EXPECT_NEAR(l->babyHair->localEulerAngles().z, 0, 1e-3f);
   Run("expect active Baby1\nexpect inactive Baby3\n");
+}
+
+TEST_F(Levels151, Level168PullsTheKeyOutKeepingItsPlaceAndRestartHidesItAgain) {
+  auto* l = Show<Level168>(168);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->contentBGImg->color(), Color::Black());
+  Transform* key = l->images[1]->transform();
+  Run("drag Mat/Key@0,-35 to Mat/Key@0,-75\n");
+  EXPECT_EQ(key->parent(), l->images[0]->transform()) << "not out yet";
+  Run("drag Mat/Key@0,-35 to @-200,-380\nexpect active Door\n");
+  EXPECT_TRUE(l->theKeyIsShow);
+  EXPECT_EQ(key->parent(), l->images[0]->transform()->parent());
+  EXPECT_EQ(l->contentBGImg->color(), Color::White());
+  l->Refresh();
+  EXPECT_EQ(key->parent(), l->images[0]->transform());
+  EXPECT_LT(Vec3::Distance(key->localPosition(), l->positons[1]), 1e-3f);
+  EXPECT_EQ(l->contentBGImg->color(), Color::Black());
+  Run("expect inactive Door\n");
 }
 
 }  // namespace
