@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "game/levels/catalogue/Level151.h"
 #include "game/levels/catalogue/Level154.h"
+#include "game/levels/archetypes/AnimalMove.h"
+#include "game/levels/catalogue/Level155.h"
 #include "game/levels/catalogue/Level156.h"
 #include "game/levels/catalogue/Level158.h"
 #include "game/levels/catalogue/Level159.h"
@@ -345,6 +347,24 @@ TEST_F(Levels151, Level168PullsTheKeyOutKeepingItsPlaceAndRestartHidesItAgain) {
   EXPECT_LT(Vec3::Distance(key->localPosition(), l->positons[1]), 1e-3f);
   EXPECT_EQ(l->contentBGImg->color(), Color::Black());
   Run("expect inactive Door\n");
+}
+
+TEST_F(Levels151, Level155GrowsOnceOnAStarAndRestartGivesTheLevelsVelocitiesBack) {
+  auto* l = Show<Level155>(155);
+  ASSERT_NE(l, nullptr);
+  // The template gives the rabbit the level's own velocities, so its jump is the same before and after a restart.
+  EXPECT_EQ(l->tuzi->jumpUpOffset, l->jumpUpOffset);
+  Run("drag Star to Rabbit\n");
+  EXPECT_TRUE(l->_zoomUp);
+  EXPECT_EQ(l->tuzi->jumpUpOffset, l->jumpUpOffset * 4);
+  EXPECT_EQ(l->tuzi->jumpDownOffset, l->jumpDownOffset * 4);
+  EXPECT_NEAR(l->_tuziTransform->localScale().x, 2, 1e-4f);
+  EXPECT_FALSE(l->stars[0]->gameObject()->activeSelf());
+  l->Refresh();
+  EXPECT_FALSE(l->_zoomUp);
+  EXPECT_EQ(l->tuzi->jumpUpOffset, l->jumpUpOffset);
+  EXPECT_NEAR(l->_tuziTransform->localScale().x, 1, 1e-4f);
+  EXPECT_TRUE(l->stars[0]->gameObject()->activeSelf());
 }
 
 }  // namespace
