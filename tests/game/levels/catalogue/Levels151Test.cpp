@@ -30,6 +30,7 @@
 #include "game/levels/common/LevelText.h"
 #include "game/levels/catalogue/Level170.h"
 #include "game/levels/catalogue/Level172.h"
+#include "game/levels/catalogue/Level178.h"
 #include "game/levels/catalogue/Level179.h"
 #include "game/levels/catalogue/Level163.h"
 #include "game/levels/common/TypedNumber.h"
@@ -365,6 +366,33 @@ TEST_F(Levels151, Level155GrowsOnceOnAStarAndRestartGivesTheLevelsVelocitiesBack
   EXPECT_EQ(l->tuzi->jumpUpOffset, l->jumpUpOffset);
   EXPECT_NEAR(l->_tuziTransform->localScale().x, 1, 1e-4f);
   EXPECT_TRUE(l->stars[0]->gameObject()->activeSelf());
+}
+
+TEST_F(Levels151, Level178CountsOnlyHighDropsKeepsTheCarBackUntilTheThirdAndRestartRebuildsTheBridge) {
+  auto* l = Show<Level178>(178);
+  ASSERT_NE(l, nullptr);
+  auto hit = [&] { Run("drag Stone to Stone@0,140\nwait 0.4\n"); };
+  hit();
+  hit();
+  Run("drag Car to Car@560,0\nexpect not-won\n");
+  EXPECT_LE(l->car->transform()->localPosition().x, l->barrier) << "the barrier holds before the third hit";
+  Run("drag Car to Car@-100,0\n");
+  hit();
+  Run("wait 0.4\n");
+  EXPECT_EQ(l->_strikeTime, 3);
+  EXPECT_TRUE(l->car->barrierX.empty());
+  EXPECT_FALSE(l->stone->enableDragMove);
+  EXPECT_NEAR(l->stone->transform()->localPosition().y, -345.3f, 1e-2f);
+  EXPECT_NEAR(l->bridge->transform()->localPosition().y, -420, 1e-2f);
+  l->Refresh();
+  EXPECT_EQ(l->_strikeTime, 0);
+  ASSERT_EQ(l->car->barrierX.size(), 1u);
+  EXPECT_EQ(l->car->barrierX[0], l->barrier);
+  EXPECT_TRUE(l->stone->enableDragMove);
+  EXPECT_LT(Vec3::Distance(l->stone->transform()->localPosition(), l->stoneDefPos), 1e-3f);
+  Run("expect inactive Bridge/Broken\nexpect inactive Bridge/Cracked\n");
+  l->Refresh();
+  EXPECT_EQ(l->car->barrierX.size(), 1u) << "a second restart adds no second barrier";
 }
 
 }  // namespace
