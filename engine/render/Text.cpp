@@ -168,6 +168,7 @@ const TextLayoutResult& Text::layout() {
   s.minSize = bestFitMinSize;
   s.maxSize = bestFitMaxSize;
   s.richText = richText;
+  s.language = gLanguage;
   Vec2 rect = rectTransform() ? rectTransform()->size() : Vec2{0, 0};
   bool same = c.valid && c.text == text_ && c.generation == gLanguageGeneration && c.bold == bold &&
               c.rect.x == rect.x && c.rect.y == rect.y && c.settings.fontSize == s.fontSize &&
@@ -197,6 +198,7 @@ float Text::preferredWidth() const {
     s.horizontalOverflow = HorizontalWrapMode::Overflow;
     s.verticalOverflow = VerticalWrapMode::Overflow;
     s.richText = richText;
+    s.language = gLanguage;
     c.prefWidth = LayoutText(text_, s, {1e9f, 1e9f}, CurrentMetrics(bold)).width;
     c.prefText = text_;
     c.prefGeneration = gLanguageGeneration;
@@ -219,6 +221,7 @@ float Text::preferredHeight() const {
     s.horizontalOverflow = horizontalOverflow;
     s.verticalOverflow = VerticalWrapMode::Overflow;
     s.richText = richText;
+    s.language = gLanguage;
     c.prefHeight = LayoutText(text_, s, {w, 1e9f}, CurrentMetrics(bold)).height;
     c.prefHeightWidth = w;
     c.prefSpacing = lineSpacing;

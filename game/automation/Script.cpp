@@ -241,22 +241,25 @@ struct ScriptRunner::Impl {
       p = cam->LayoutToScreen(layout);
       return true;
     }
-    // T@X,Y: X,Y layout units from the object's centre (a near miss beside a target on any screen shape).
-    std::string name = t;
-    Vec2 offset;
-    if (size_t at = t.rfind('@'); at != std::string::npos && at > 0) {
-      if (!ToPoint(t.substr(at + 1), offset)) return Fail("bad offset in '" + t + "' (use T@X,Y in layout units)");
-      name = t.substr(0, at);
+    // TARGET+DX,DY: a point that far (layout units) from the target's centre, for a move that stands
+    // just outside a level's limit.
+    if (size_t plus = t.rfind('+'); plus != std::string::npos && plus > 0 && plus + 1 < t.size()) {
+      Vec2 offset;
+      if (!ToPoint(t.substr(plus + 1), offset)) return Fail("bad offset in '" + t + "' (use TARGET+DX,DY)");
+      Vec2 base;
+      if (!ScreenPoint(t.substr(0, plus), base)) return false;
+      p = base + (cam->LayoutToScreen(offset) - cam->LayoutToScreen({0, 0}));
+      return true;
     }
     GameObject* g;
-    if (!ResolveObject(name, g)) return false;
+    if (!ResolveObject(t, g)) return false;
     Vec3 centre = g->transform()->position();
     if (RectTransform* r = g->rectTransform()) {
       Vec3 c[4];
       r->GetWorldCorners(c);
       centre = (c[0] + c[2]) * 0.5f;
     }
-    p = cam->WorldToScreenPoint(centre) + cam->LayoutToScreen(offset) - cam->LayoutToScreen({0, 0});
+    p = cam->WorldToScreenPoint(centre);
     return true;
   }
 

@@ -128,6 +128,15 @@ TEST_F(ScriptTest, TapsThroughTheEventSystemAndChecksFields) {
   EXPECT_EQ(Run("tap @-300,500\nexpect field $clicks 5\n"), 0);  // a tap on nothing
 }
 
+TEST_F(ScriptTest, ATargetWithAnOffsetIsAPointThatFarFromItsCentre) {
+  // Btn is 200 square about (100, -200): +50,160 reaches (150, -40), above it, so the tap misses;
+  // -50,-60 lands on it.
+  EXPECT_EQ(Run("tap Btn+50,160\nexpect field $clicks 0\ntap Btn+-50,-60\nexpect field $clicks 1\n"), 0);
+  std::string out;
+  EXPECT_EQ(Run("tap Btn+x,1\n", &out), 1);
+  EXPECT_NE(out.find("bad offset in 'Btn+x,1'"), std::string::npos) << out;
+}
+
 TEST_F(ScriptTest, FailuresNameLineCommandExpectedAndFound) {
   struct Case {
     std::string script, mustContain;
@@ -299,16 +308,6 @@ TEST_F(ScriptTwoFingerTest, FingerCommandsHoldTwoDragsOpenTogether) {
   EXPECT_EQ(Run("finger 0 up @-200,0\nfinger 1 up @300,300\nframes 1\n"), 0);
   EXPECT_EQ(Input::touchCount(), 0);
   EXPECT_LT(Vec2::Distance(Layout(a), {-200, 30}), 0.5f) << "a lifted finger leaves its picture where it is";
-}
-
-TEST_F(ScriptTwoFingerTest, AnOffsetFromAnObjectIsInLayoutUnits) {
-  auto* a = Picture("A", {-200, 300});
-  Picture("B", {200, 300});
-  // Past the drag threshold first, so the picture keeps the grab point from there on.
-  EXPECT_EQ(Run("finger 0 down A\nfinger 0 move A@0,20\nfinger 0 move B@-30,65\nfinger 0 up B@-30,65\n"), 0);
-  EXPECT_LT(Vec2::Distance(Layout(a), {170, 345}), 0.5f) << Layout(a).x << "," << Layout(a).y;
-  EXPECT_NE(Run("drag A to B@x,1\n"), 0);
-  EXPECT_NE(Run("drag A to Nothing@1,1\n"), 0);
 }
 
 TEST_F(ScriptTest, SeedRestartsTheGameRandomGenerator) {

@@ -195,7 +195,7 @@ TEST(Level180Rule, TurnsByTheDirectionAndWinsStrictlyWithinFifteenDegrees) {
 TEST_F(Levels151, Level180RestartStandsTheNumberUpright) {
   auto* l = Show<Level180>(180);
   ASSERT_NE(l, nullptr);
-  Run("drag Number to Number@-150,0 in 0.5\nexpect not-won\n");
+  Run("drag Number to Number+-150,0 in 0.5\nexpect not-won\n");
   EXPECT_NEAR(l->numDM->transform()->localEulerAngles().z, 84, 1e-3f);
   l->Refresh();
   EXPECT_NEAR(l->numDM->transform()->localEulerAngles().z, 0, 1e-3f);
@@ -337,9 +337,9 @@ TEST_F(Levels151, Level168PullsTheKeyOutKeepingItsPlaceAndRestartHidesItAgain) {
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(l->contentBGImg->color(), Color::Black());
   Transform* key = l->images[1]->transform();
-  Run("drag Mat/Key@0,-35 to Mat/Key@0,-75\n");
+  Run("drag Mat/Key+0,-35 to Mat/Key+0,-75\n");
   EXPECT_EQ(key->parent(), l->images[0]->transform()) << "not out yet";
-  Run("drag Mat/Key@0,-35 to @-200,-380\nexpect active Door\n");
+  Run("drag Mat/Key+0,-35 to @-200,-380\nexpect active Door\n");
   EXPECT_TRUE(l->theKeyIsShow);
   EXPECT_EQ(key->parent(), l->images[0]->transform()->parent());
   EXPECT_EQ(l->contentBGImg->color(), Color::White());
@@ -371,12 +371,12 @@ TEST_F(Levels151, Level155GrowsOnceOnAStarAndRestartGivesTheLevelsVelocitiesBack
 TEST_F(Levels151, Level178CountsOnlyHighDropsKeepsTheCarBackUntilTheThirdAndRestartRebuildsTheBridge) {
   auto* l = Show<Level178>(178);
   ASSERT_NE(l, nullptr);
-  auto hit = [&] { Run("drag Stone to Stone@0,140\nwait 0.4\n"); };
+  auto hit = [&] { Run("drag Stone to Stone+0,140\nwait 0.4\n"); };
   hit();
   hit();
-  Run("drag Car to Car@560,0\nexpect not-won\n");
+  Run("drag Car to Car+560,0\nexpect not-won\n");
   EXPECT_LE(l->car->transform()->localPosition().x, l->barrier) << "the barrier holds before the third hit";
-  Run("drag Car to Car@-100,0\n");
+  Run("drag Car to Car+-100,0\n");
   hit();
   Run("wait 0.4\n");
   EXPECT_EQ(l->_strikeTime, 3);
