@@ -339,7 +339,7 @@ TEST_F(Levels151, Level168PullsTheKeyOutKeepingItsPlaceAndRestartHidesItAgain) {
   Transform* key = l->images[1]->transform();
   Run("drag Mat/Key+0,-35 to Mat/Key+0,-75\n");
   EXPECT_EQ(key->parent(), l->images[0]->transform()) << "not out yet";
-  Run("drag Mat/Key+0,-35 to @-200,-380\nexpect active Door\n");
+  Run("drag Mat/Key+0,-35 to Mat+-200,-130\nexpect active Door\n");
   EXPECT_TRUE(l->theKeyIsShow);
   EXPECT_EQ(key->parent(), l->images[0]->transform()->parent());
   EXPECT_EQ(l->contentBGImg->color(), Color::White());
