@@ -55,6 +55,8 @@ ZN_PLAIN_LEVEL(Level137, LevelBasePage)
 
 
 // 151–180
+ZN_PLAIN_LEVEL(Level153, LevelBasePage)
+ZN_PLAIN_LEVEL(Level157, LevelBasePage)
 
 
 // 181–210
