@@ -1,8 +1,11 @@
 // JSON templates and data assets: base merging, strict field loading, reference resolution.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -41,14 +44,44 @@ const char* KindOf(const json& v) {
   }
 }
 
+// Deeper than any template needs (ours reach 15); a limit keeps the recursive builder on the stack.
+constexpr size_t kMaxJsonDepth = 64;
+constexpr size_t kMaxBaseChain = 16;
+
+size_t JsonDepth(const json& root) {
+  size_t deepest = 0;
+  std::vector<std::pair<const json*, size_t>> stack{{&root, 1}};
+  while (!stack.empty()) {
+    auto [node, depth] = stack.back();
+    stack.pop_back();
+    if (!node->is_structured()) continue;
+    deepest = std::max(deepest, depth);
+    if (depth > kMaxJsonDepth) break;
+    for (const auto& child : *node) stack.emplace_back(&child, depth + 1);
+  }
+  return deepest;
+}
+
 bool ParseJson(const std::string& text, json& out, std::string& error) {
   try {
     out = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    return true;
   } catch (const json::exception& e) {
     error = std::string("invalid JSON: ") + e.what();
     return false;
   }
+  if (JsonDepth(out) > kMaxJsonDepth) {
+    out = nullptr;
+    error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return false;
+  }
+  return true;
+}
+
+// A member that must be text; anything else reads as `fallback` (the builder reports the type).
+std::string TextMember(const json& object, const char* key, const std::string& fallback = {}) {
+  if (!object.is_object()) return fallback;
+  auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 bool IsTemplateKey(const std::string& k) {
@@ -680,8 +713,21 @@ struct Merger {
 
   static json* FindByName(json& list, const std::string& name) {
     for (auto& c : list)
-      if (c.is_object() && c.value("name", "") == name) return &c;
+      if (c.is_object() && TextMember(c, "name") == name) return &c;
     return nullptr;
+  }
+
+  // An override's "remove": absent, true or false; anything else is a problem and the override is skipped.
+  bool RemoveFlag(const json& c, const std::string& path, bool& remove) {
+    auto it = c.is_object() ? c.find("remove") : c.end();
+    remove = false;
+    if (!c.is_object() || it == c.end()) return true;
+    if (!it->is_boolean()) {
+      errors->push_back({file, path, "remove", std::string("expected true or false, got ") + KindOf(*it)});
+      return false;
+    }
+    remove = it->get<bool>();
+    return true;
   }
 
   // Merge `over` into `base` (both objects).
@@ -707,20 +753,43 @@ struct Merger {
     }
     json& kids = base["children"];
     if (!kids.is_array()) kids = json::array();
+    // The base's direct children by name (the first of a name wins, as a search would find it), so
+    // overriding many children stays linear.
+    std::unordered_map<std::string, size_t> index;
+    auto reindex = [&] {
+      index.clear();
+      for (size_t i = 0; i < kids.size(); ++i)
+        if (kids[i].is_object() && kids[i].contains("name") && kids[i]["name"].is_string())
+          index.emplace(kids[i]["name"].get<std::string>(), i);
+    };
+    reindex();
+    auto append = [&](const json& c) {
+      kids.push_back(c);
+      std::string n = TextMember(c, "name", "\x01");
+      if (n != "\x01") index.emplace(n, kids.size() - 1);
+    };
     for (auto& c : over) {
       if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) {
-        kids.push_back(c);
+        append(c);
         continue;
       }
       std::string name = c["name"].get<std::string>();
-      bool remove = c.value("remove", false);
+      bool remove = false;
+      if (!RemoveFlag(c, path + "/" + name, remove)) continue;
       // "Pad/Yes" addresses a descendant of the base.
       json* list = &kids;
       json* found = nullptr;
       std::string p = name;
+      bool top = true;
       while (true) {
         size_t slash = p.find('/');
-        found = FindByName(*list, p.substr(0, slash));
+        if (top) {
+          auto at = index.find(p.substr(0, slash));
+          found = at == index.end() ? nullptr : &kids[at->second];
+          top = false;
+        } else {
+          found = FindByName(*list, p.substr(0, slash));
+        }
         if (!found || slash == std::string::npos) break;
         if (!found->contains("children") || !(*found)["children"].is_array()) {
           found = nullptr;
@@ -734,7 +803,7 @@ struct Merger {
         if (name.find('/') != std::string::npos || remove)
           Error(childPath, "override '" + name + "' matches no child of the base template");
         else
-          kids.push_back(c);
+          append(c);
         continue;
       }
       if (remove) {
@@ -743,6 +812,7 @@ struct Merger {
             list->erase(it);
             break;
           }
+        if (list == &kids) reindex();
         continue;
       }
       std::string keepName = (*found)["name"].get<std::string>();
@@ -759,16 +829,17 @@ struct Merger {
     json& comps = base["components"];
     if (!comps.is_array()) comps = json::array();
     for (auto& c : over) {
-      std::string type = c.is_object() ? c.value("type", "") : "";
+      std::string type = TextMember(c, "type");
       json* found = nullptr;
       size_t index = 0;
       for (size_t i = 0; i < comps.size() && !type.empty(); ++i)
-        if (comps[i].is_object() && comps[i].value("type", "") == type) {
+        if (TextMember(comps[i], "type") == type) {
           found = &comps[i];
           index = i;
           break;
         }
-      bool remove = c.is_object() && c.value("remove", false);
+      bool remove = false;
+      if (!RemoveFlag(c, path, remove)) continue;
       if (remove) {
         if (found) comps.erase(comps.begin() + long(index));
         else Error(path, "override removes a " + type + " component the base does not have");
@@ -796,6 +867,10 @@ bool ResolveBases(json& doc, const std::string& path, std::vector<ResourceError>
     errors.push_back({file, "", "base", "base template cycle through '" + basePath + "'"});
     return false;
   }
+  if (chain.size() >= kMaxBaseChain) {
+    errors.push_back({file, "", "base", "more than " + std::to_string(kMaxBaseChain) + " base templates in a row"});
+    return false;
+  }
   json base;
   bool missing = false;
   if (!LoadJsonFile(basePath, base, errors, missing)) {
@@ -808,7 +883,7 @@ bool ResolveBases(json& doc, const std::string& path, std::vector<ResourceError>
   }
   chain.push_back(basePath);
   if (!ResolveBases(base, basePath, errors, chain)) return false;
-  std::string rootName = doc.value("name", base.value("name", ""));
+  std::string rootName = TextMember(doc, "name", TextMember(base, "name"));
   Merger m{file, &errors};
   m.MergeObject(base, doc, rootName);
   base.erase("base");
@@ -821,7 +896,7 @@ std::string LastSegment(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::shared_ptr<Template> BuildTemplate(json doc, const std::string& path, std::vector<ResourceError>& errors) {
+std::shared_ptr<Template> BuildChecked(json doc, const std::string& path, std::vector<ResourceError>& errors) {
   std::string file = path + ".json";
   if (!doc.is_object()) {
     errors.push_back({file, "", "", "a template must be a JSON object"});
@@ -837,6 +912,16 @@ std::shared_ptr<Template> BuildTemplate(json doc, const std::string& path, std::
   loader.ResolveFixups();
   if (errors.size() != before) return nullptr;
   return TemplateBuilder::Make(path, std::move(root));
+}
+
+// A value of a type no check above foresaw is still a listed problem, never an uncaught exception.
+std::shared_ptr<Template> BuildTemplate(json doc, const std::string& path, std::vector<ResourceError>& errors) {
+  try {
+    return BuildChecked(std::move(doc), path, errors);
+  } catch (const json::exception& e) {
+    errors.push_back({path + ".json", "", "", std::string("malformed value: ") + e.what()});
+    return nullptr;
+  }
 }
 
 }  // namespace

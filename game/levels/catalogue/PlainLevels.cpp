@@ -30,6 +30,10 @@ ZN_REGISTER(Level055)
 
 
 // 061–090
+// A plain component, not a level: the template carries the level component beside it.
+ZN_PLAIN_LEVEL(Level061, zn::Component)
+ZN_PLAIN_LEVEL(Level076, OrderClickLevel)
+ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 091–120

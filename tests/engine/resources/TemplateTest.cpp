@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -241,6 +245,65 @@ TEST_F(TemplateTest, BaseCycleIsAnErrorNotARecursion) {
   auto t = Parse(R"({"base":"Test/T","name":"R"})", "Test/T");
   EXPECT_FALSE(t);
   EXPECT_NE(Errors().find("base template cycle"), std::string::npos) << Errors();
+}
+
+// Values of the wrong type anywhere, nesting without end and long base chains are listed problems
+// naming file, object and field: never an exception, never a stack overflow.
+TEST_F(TemplateTest, HostileDocumentsAreListedProblems) {
+  const struct {
+    const char* what;
+    std::string json;
+    const char* problem;
+  } cases[] = {
+      {"an object for a child's name", R"({"base":"Main/Frame","children":[{"name":"Pad","children":[{"name":{"x":1}}]}]})", "name"},
+      {"a name of the wrong type beside a base child", R"({"base":"Main/Frame","children":[{"name":{"pos":[1]}}]})", "name"},
+      {"a remove flag of the wrong type", R"({"base":"Main/Frame","children":[{"name":"Junk","remove":"yes"}]})", "Junk"},
+      {"a component's remove flag", R"({"base":"Main/Frame","components":[{"type":"TestBoard","remove":1}]})", "remove"},
+      {"a component type that is a number", R"({"base":"Main/Frame","components":[{"type":7}]})", "type"},
+      {"a root name that is a list", R"({"base":"Main/Frame","name":[1,2]})", "name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(Parse(c.json, "Test/Hostile"));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(Errors().find("Test/Hostile.json"), std::string::npos) << Errors();
+    EXPECT_NE(Errors().find(c.problem), std::string::npos) << Errors();
+  }
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += R"({"name":"n","children":[)";
+  for (int i = 0; i < 100000; ++i) deep += "]}";
+  EXPECT_FALSE(Parse(deep, "Test/Deep"));
+  EXPECT_NE(Errors().find("nested deeper"), std::string::npos) << Errors().substr(0, 200);
+  std::string deepButFine;
+  for (int i = 0; i < 20; ++i) deepButFine += R"({"name":"n","children":[)";
+  for (int i = 0; i < 20; ++i) deepButFine += "]}";
+  EXPECT_TRUE(Parse(deepButFine, "Test/Fine")) << Errors();
+}
+
+// Overriding thousands of a base's children finds each by name (and stays quick).
+TEST_F(TemplateTest, ManyOverridesOfBaseChildren) {
+  const int n = 3000;
+  std::string base = R"({"name":"Big","children":[)", over = R"({"base":"Test/Big","name":"Over","children":[)";
+  for (int i = 0; i < n; ++i) {
+    base += std::string(i ? "," : "") + R"({"name":"c)" + std::to_string(i) + R"(","active":true})";
+    over += std::string(i ? "," : "") + R"({"name":"c)" + std::to_string(n - 1 - i) + R"(","active":false})";
+  }
+  base += "]}";
+  over += R"(,{"name":"c7","remove":true},{"name":"added"}]})";
+  const std::string dir = ::testing::TempDir() + "/zn-big-base-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir + "/Test");
+  std::ofstream(dir + "/Test/Big.json") << base;
+  Resources::SetRoot(dir);
+  auto t = Parse(over, "Test/Over");
+  Resources::SetRoot(kRoot);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(t) << Errors();
+  GameObject* g = Instantiate(t);
+  EXPECT_EQ(g->childCount(), n);  // one removed, one added
+  EXPECT_FALSE(g->Find("c0")->activeSelf());
+  EXPECT_FALSE(g->Find("c2999")->activeSelf());
+  EXPECT_FALSE(g->Find("c7"));
+  EXPECT_TRUE(g->Find("added"));
 }
 
 TEST_F(TemplateTest, InstancesAreIndependentAndPointIntoThemselves) {
