@@ -46,6 +46,7 @@ ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 181–210
+ZN_PLAIN_LEVEL(Level191, LevelBasePage)
 
 
 // 211–240
