@@ -1,4 +1,4 @@
-// Level 183: a number hides under the set square; type it.
+// Level 183: a number hides under the notebook; type it.
 #pragma once
 
 #include <string>
