@@ -56,7 +56,7 @@ TEST_F(Levels181, Level181AMoveOfExactly100DoesNotWinAndRestartBringsTheStoneBac
 TEST_F(Levels181, Level182TheBridgeComesDownOnceAndARestartPutsTheBarrierBack) {
   auto* l = Show<Level182>(182);
   ASSERT_NE(l, nullptr);
-  Run("drag Cloud to @200,190\nwait 0.5\n");
+  Run("drag Cloud to @200,100\nwait 0.5\n");
   EXPECT_TRUE(l->_isBridgeMove);
   EXPECT_NEAR(l->bridge->transform()->localPosition().y, -296, 1e-3f);
   EXPECT_EQ(l->car->barrierX, (std::vector<float>{300}));
