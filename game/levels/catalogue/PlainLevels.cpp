@@ -60,6 +60,7 @@ ZN_PLAIN_LEVEL(Level157, LevelBasePage)
 
 
 // 181–210
+ZN_PLAIN_LEVEL(Level191, LevelBasePage)
 
 
 // 211–240
