@@ -2,7 +2,15 @@
 // and odd cases.
 #include "engine/input/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "game/levels/archetypes/AnimalMove.h"
+#include "game/levels/catalogue/Level211.h"
+#include "game/levels/catalogue/Level212.h"
+#include "game/levels/catalogue/Level214.h"
+#include "game/levels/catalogue/Level215.h"
 #include "game/levels/catalogue/Level220.h"
+#include "game/data/Localization.h"
 #include "game/levels/common/Level220LuckySpin.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
@@ -48,6 +56,81 @@ TEST_F(Levels211, Level220WheelStopsWhereTheOrientationPointedItWhenItChose) {
   EXPECT_TRUE(l->isLevelComplete);
   EXPECT_EQ(l->errorCount(), 1);
   EXPECT_NEAR(AbsLuckySpin::ClampAngle(l->luckySpin->transform()->localEulerAngles().z + 1), 1, 1.5f);
+}
+
+TEST_F(Levels211, Level211TakesItsAnswerFromTheLocalisedPassword) {
+  auto* l = Show<Level211>(211);
+  ASSERT_NE(l, nullptr);
+  EXPECT_FALSE(l->answer.empty());
+  EXPECT_EQ(l->answer, Localization::GetText(Level211::kPasswordKey));
+}
+
+TEST_F(Levels211, Level212LosesAgainstFiveAndWinsOnlyWithThreeOrFourAgainstTwo) {
+  auto* l = Show<Level212>(212);
+  ASSERT_NE(l, nullptr);
+  for (int round = 0; round < 12; ++round) {
+    Run("tap MyCup\n");
+    ASSERT_TRUE(l->_open);
+    EXPECT_GE(l->_myDiceNum, 1);
+    EXPECT_LE(l->_myDiceNum, 4);
+    Run("wait 0.6\n");
+    EXPECT_FALSE(l->isLevelComplete) << "a " << l->_myDiceNum << " beat the 5";
+    EXPECT_FALSE(l->myDice->gameObject()->activeSelf()) << "the restart hides the roll again";
+    EXPECT_EQ(l->myDiceBone->sprite, l->imageClose);
+  }
+  EXPECT_EQ(l->errorCount(), 12);
+  for (int round = 0; round < 40 && !l->isLevelComplete; ++round) {
+    Run("swipe OtherDice up\n");
+    ASSERT_EQ(l->_otherDiceNum, 2);
+    EXPECT_EQ(l->otherDice->sprite, l->images[1]);
+    Run("tap MyCup\n");
+    const int roll = l->_myDiceNum;
+    Run("wait 0.6\n");
+    EXPECT_EQ(l->isLevelComplete, roll >= 3) << "roll " << roll;
+    if (!l->isLevelComplete) {
+      EXPECT_EQ(l->_otherDiceNum, 5) << "a lost round puts the rival's 5 back";
+    }
+  }
+  EXPECT_TRUE(l->isLevelComplete);
+}
+
+TEST_F(Levels211, Level214MissedFallIsAnErrorAndTheCatIsBackASecondLater) {
+  auto* l = Show<Level214>(214);
+  ASSERT_NE(l, nullptr);
+  const Vec3 home = l->cat->transform()->localPosition();
+  Run("key space\nwait 0.5\n");
+  EXPECT_TRUE(l->_isFalling);
+  EXPECT_FALSE(l->cat->enabled());
+  Run("wait 0.6\n");
+  EXPECT_EQ(l->errorCount(), 1);
+  EXPECT_GT(l->cat->transform()->localPosition().y, 400);
+  Run("wait 1\n");
+  EXPECT_FALSE(l->_isFalling);
+  EXPECT_TRUE(l->cat->enabled());
+  EXPECT_NEAR(l->cat->transform()->localPosition().x, home.x, 0.5f);
+  EXPECT_NEAR(l->cat->transform()->localPosition().y, home.y, 1.5f);
+  // The side limits: no step to the right once beyond x 370.
+  l->cat->transform()->SetLocalPosition({371, home.y, 0});
+  Run("tap Right\n");
+  EXPECT_NEAR(l->cat->transform()->localPosition().x, 371, 0.01f);
+  Run("tap Left\n");
+  EXPECT_NEAR(l->cat->transform()->localPosition().x, 321, 0.01f);
+}
+
+TEST_F(Levels211, Level215HeadComesOffAndGoesBackOnTheRestart) {
+  auto* l = Show<Level215>(215);
+  ASSERT_NE(l, nullptr);
+  const Vec3 head = l->catHead->position();
+  const Vec3 fish = l->fish->position();
+  Run("orientation portrait-upside-down\nframes 2\norientation portrait\n");
+  EXPECT_EQ(l->catHead->parent(), l->cat->transform()->parent());
+  EXPECT_LT(Vec3::Distance(l->catHead->position(), head), 0.5f) << "the head stays where it was";
+  Run("wait 2.2\n");
+  EXPECT_EQ(l->errorCount(), 1);
+  EXPECT_EQ(l->catHead->parent(), l->cat->transform());
+  EXPECT_LT(Vec3::Distance(l->catHead->position(), head), 0.5f);
+  EXPECT_LT(Vec3::Distance(l->fish->position(), fish), 0.5f);
+  EXPECT_FALSE(l->isLevelComplete);
 }
 
 }  // namespace
