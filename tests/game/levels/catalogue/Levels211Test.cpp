@@ -9,7 +9,13 @@
 #include "game/levels/catalogue/Level212.h"
 #include "game/levels/catalogue/Level214.h"
 #include "game/levels/catalogue/Level215.h"
+#include "game/levels/catalogue/Level216.h"
+#include "game/levels/catalogue/Level217.h"
+#include "game/levels/catalogue/Level218.h"
+#include "game/levels/catalogue/Level219.h"
 #include "game/levels/catalogue/Level220.h"
+#include "game/interaction/EventCallBack.h"
+#include "game/interaction/PressTriggers.h"
 #include "game/data/Localization.h"
 #include "game/levels/common/Level220LuckySpin.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
@@ -131,6 +137,79 @@ TEST_F(Levels211, Level215HeadComesOffAndGoesBackOnTheRestart) {
   EXPECT_LT(Vec3::Distance(l->catHead->position(), head), 0.5f);
   EXPECT_LT(Vec3::Distance(l->fish->position(), fish), 0.5f);
   EXPECT_FALSE(l->isLevelComplete);
+}
+
+TEST(Level216RopeTest, RopeNeverHangsLevelWhileTheSheepWalks) {
+  struct Case {
+    float a, angle;
+  } cases[] = {{0, -2}, {-1.9f, -2}, {1.9f, 2}, {0.5f, 2}, {-2, -2}, {2, 2}, {5, 5}, {-9.9f, -9.9f}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(Level216::RopeAngle(c.a), c.angle) << c.a;
+}
+
+TEST_F(Levels211, Level216HundredFromTheUmbrellaFallsAndTheRestartTiltsTheRopeBack) {
+  auto* l = Show<Level216>(216);
+  ASSERT_NE(l, nullptr);
+  auto ropeZ = [&] { return l->lineTransform->localEulerAngles().z; };
+  EXPECT_NEAR(ropeZ(), 358, 0.01f) << "level at the start means -2 degrees";
+  Run("repeat 5 tap Left\n");
+  EXPECT_NEAR(ropeZ(), 5, 0.01f);
+  EXPECT_EQ(l->yangImage->sprite, l->image2);
+  Run("repeat 4 tap Left\n");
+  EXPECT_EQ(l->errorCount(), 0) << "90 away still stands";
+  Run("tap Left\nwait 0.6\n");
+  EXPECT_EQ(l->errorCount(), 1);
+  EXPECT_NEAR(l->yangImage->transform()->localPosition().x, l->_sanx, 0.01f);
+  EXPECT_NEAR(ropeZ(), 358, 0.01f);
+  EXPECT_EQ(l->yangImage->sprite, l->image1);
+}
+
+TEST_F(Levels211, Level217PullWithoutHoldingSnapsAndOpensAgainTwoSecondsLater) {
+  auto* l = Show<Level217>(217);
+  ASSERT_NE(l, nullptr);
+  Run("drag Tooth to @-250,150\n");
+  EXPECT_EQ(l->eyu->sprite, l->imageClose);
+  EXPECT_EQ(l->errorCount(), 1);
+  Run("wait 1.5\n");
+  EXPECT_EQ(l->eyu->sprite, l->imageClose);
+  Run("wait 0.6\n");
+  EXPECT_EQ(l->eyu->sprite, l->imageOpen);
+  EXPECT_FALSE(l->isLevelComplete);
+}
+
+TEST_F(Levels211, Level218DartPastTheEdgeIsAnErrorAndComesHome) {
+  auto* l = Show<Level218>(218);
+  ASSERT_NE(l, nullptr);
+  const Vec3 home = l->biao->transform()->localPosition();
+  // Held at the top of its bob the balloon is never in the dart's path.
+  l->qiu->transform()->SetLocalPosition({200, 600, 0});
+  l->qiu->_isAnim = true;
+  Run("tap ShotButton\nwait 1\n");
+  EXPECT_TRUE(l->_isShot);
+  EXPECT_NEAR(l->biao->transform()->localPosition().x, home.x + 375, 12);
+  Run("wait 0.9\n");
+  EXPECT_FALSE(l->_isShot);
+  EXPECT_EQ(l->errorCount(), 1);
+  EXPECT_EQ(l->biao->transform()->localPosition(), home);
+}
+
+TEST_F(Levels211, Level219RestartRelightsEveryFire) {
+  auto* l = Show<Level219>(219);
+  ASSERT_NE(l, nullptr);
+  Run("hold Fire1 1.2\nwait 0.4\n");
+  EXPECT_EQ(l->_fireOutCount, 1);
+  EXPECT_NEAR(l->fires[0]->transform()->localScale().x, 0, 1e-4f);
+  Run("repeat 2 tap Right\n");
+  EXPECT_EQ(l->errorCount(), 0) << "a fire that is out does not melt him";
+  Run("repeat 4 tap Right\n");
+  EXPECT_TRUE(l->_isDead);
+  EXPECT_TRUE(l->snowManDead->gameObject()->activeSelf());
+  EXPECT_EQ(l->errorCount(), 1);
+  Run("wait 0.6\n");
+  EXPECT_FALSE(l->_isDead);
+  EXPECT_EQ(l->_fireOutCount, 0);
+  EXPECT_NEAR(l->fires[0]->transform()->localScale().x, 1, 1e-4f);
+  EXPECT_FALSE(l->fires[0]->_isPressFinish);
+  EXPECT_TRUE(l->snowMan->gameObject()->activeSelf());
 }
 
 }  // namespace
