@@ -5,10 +5,12 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <utility>
 #include <ostream>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -68,7 +70,7 @@ const std::map<std::string, Verb>& Verbs() {
       {"orientation", {1, 1}}, {"battery", {2, 2}},   {"brightness", {1, 1}},  {"type", {1, -1}},
       {"key", {1, 2}},         {"wait", {1, 1}},      {"frames", {1, 1}},      {"repeat", {2, -1}},
       {"expect", {1, 3}},      {"dump", {0, 1}},      {"screenshot", {1, 1}},  {"gyro", {1, 1}},
-      {"clock", {2, 2}},       {"type-shown", {1, 1}},
+      {"clock", {2, 2}},       {"seed", {1, 1}},        {"type-shown", {1, 1}},
   };
   return v;
 }
@@ -178,6 +180,7 @@ struct ScriptRunner::Impl {
   AutomationHost& host;
   std::ostream& out;
   std::string failure;  // what went wrong in the current command
+  std::optional<uint64_t> lastSeed;  // set by `seed`, for the command right after it only
 
   bool Fail(std::string msg) {
     failure = std::move(msg);
@@ -337,6 +340,9 @@ struct ScriptRunner::Impl {
 
   bool Execute(const std::vector<std::string>& w) {
     const std::string& verb = w[0];
+    // A seed given right before a level is given again as that level appears, so a level that
+    // shuffles on its first frame deals the same whatever the host draws while it shows the level.
+    const std::optional<uint64_t> seededBefore = std::exchange(lastSeed, std::nullopt);
     int n = 0;
     float s = 0;
     Vec2 p, q;
@@ -344,6 +350,7 @@ struct ScriptRunner::Impl {
       if (!ToInt(w[1], n) || n < 1) return Fail("bad level number '" + w[1] + "'");
       std::string err;
       if (!host.ShowLevel(n, verb == "christmas", err)) return Fail(err);
+      if (seededBefore) Random::Seed(*seededBefore);
       Frames(2);
       return true;
     }
@@ -534,6 +541,13 @@ struct ScriptRunner::Impl {
     if (verb == "wait") {
       if (!ToFloat(w[1], s) || s < 0) return Fail("bad seconds '" + w[1] + "'");
       Seconds(s);
+      return true;
+    }
+    if (verb == "seed") {
+      // As --seed, at this point of the script: random levels replay the same from here in any host.
+      if (!ToInt(w[1], n) || n < 0) return Fail("bad seed '" + w[1] + "'");
+      Random::Seed(uint64_t(n));
+      lastSeed = uint64_t(n);
       return true;
     }
     if (verb == "frames") {

@@ -61,6 +61,9 @@ bool GameAutomationHost::ShowLevel(int n, bool christmas, std::string& error) {
   ContentController* screen = ContentController::Instance.get();
   screen->levelIndex = n;
   screen->ShowLevel();
+  // Scripts show levels between frames: the level it replaces goes now, as it would at the end of the
+  // frame a player's tap replaced it in, so the two never meet in the next physics step.
+  World::Get().FlushDestroyed();
   if (!screen->currentLevelPage) {
     error = "level " + std::to_string(n) + " could not be made";
     return false;

@@ -96,8 +96,18 @@ std::string DesktopLocalNotifications::FilePath() const {
 }
 
 std::vector<ScheduledNotification> DesktopLocalNotifications::Scheduled() const {
-  std::vector<ScheduledNotification> list;
   if (FilePath().empty()) return memory_;
+  return Load();
+}
+
+const std::vector<ScheduledNotification>& DesktopLocalNotifications::Load() const {
+  const std::string path = FilePath();
+  if (loaded_ && loadedFrom_ == path) return cache_;
+  loaded_ = true;
+  loadedFrom_ = path;
+  nextDue_ = INT64_MAX;
+  std::vector<ScheduledNotification>& list = cache_;
+  list.clear();
   std::ifstream in(FilePath(), std::ios::binary);
   if (!in) return list;
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
@@ -126,6 +136,7 @@ std::vector<ScheduledNotification> DesktopLocalNotifications::Scheduled() const 
     n.largeIcon = text("largeIcon", "");
     auto due = e.find("dueUnixMs");
     n.dueUnixMs = due != e.end() && due->is_number_integer() ? due->get<int64_t>() : 0;
+    nextDue_ = std::min(nextDue_, n.dueUnixMs);
     list.push_back(std::move(n));
   }
   return list;
@@ -136,6 +147,11 @@ void DesktopLocalNotifications::Write(const std::vector<ScheduledNotification>& 
     memory_ = list;
     return;
   }
+  cache_ = list;
+  loaded_ = true;
+  loadedFrom_ = FilePath();
+  nextDue_ = INT64_MAX;
+  for (auto& n : list) nextDue_ = std::min(nextDue_, n.dueUnixMs);
   nlohmann::ordered_json j = nlohmann::ordered_json::array();
   for (auto& n : list) {
     nlohmann::ordered_json e;
@@ -181,6 +197,7 @@ bool DesktopLocalNotifications::Present(const ScheduledNotification& n) {
 }
 
 int DesktopLocalNotifications::Deliver(int64_t nowUnixMs) {
+  if (!FilePath().empty() && (Load(), nextDue_ > nowUnixMs)) return 0;  // nothing due: no copy, no file
   auto list = Scheduled();
   std::vector<ScheduledNotification> keep;
   int shown = 0;

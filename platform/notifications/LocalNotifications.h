@@ -36,7 +36,8 @@ class LocalNotifications {
 };
 
 // Desktop: the schedule is kept in notifications.json in the platform data folder (or `dir`), and in
-// memory only while neither is set. A due reminder is shown through the desktop's notification service when it has one
+// memory only while neither is set. The file is read once and written on every change; delivery
+// checks the next due time in memory, so a steady frame reads no file. A due reminder is shown through the desktop's notification service when it has one
 // (notify-send on a session bus), otherwise written to the log; then it leaves the file.
 class DesktopLocalNotifications : public LocalNotifications {
  public:
@@ -53,9 +54,15 @@ class DesktopLocalNotifications : public LocalNotifications {
 
  private:
   void Write(const std::vector<ScheduledNotification>& list);
+  const std::vector<ScheduledNotification>& Load() const;
   static bool Present(const ScheduledNotification& n);
   std::string dir_;
   std::vector<ScheduledNotification> memory_;
+  // The schedule as last read from or written to `loadedFrom_`, and its earliest due time.
+  mutable std::vector<ScheduledNotification> cache_;
+  mutable std::string loadedFrom_;
+  mutable bool loaded_ = false;
+  mutable int64_t nextDue_ = INT64_MAX;
 };
 
 // Test double.

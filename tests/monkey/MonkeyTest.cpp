@@ -25,27 +25,27 @@ Vec2 RandomPoint(uint64_t& state) {
   return {next() * float(cam->pixelWidth()), next() * float(cam->pixelHeight())};
 }
 
-}  // namespace
+constexpr KeyCode kKeys[] = {KeyCode::Space, KeyCode::Q, KeyCode::W, KeyCode::UpArrow, KeyCode::DownArrow,
+                             KeyCode::Return, KeyCode::Backspace, KeyCode::A, KeyCode::Alpha3};
+constexpr DeviceOrientation kTurns[] = {DeviceOrientation::Portrait, DeviceOrientation::PortraitUpsideDown,
+                                        DeviceOrientation::LandscapeLeft, DeviceOrientation::LandscapeRight,
+                                        DeviceOrientation::FaceUp, DeviceOrientation::FaceDown};
 
-TEST_F(Monkey, RandomInputOnEveryLevelNeitherCrashesNorLogsErrors) {
-  Start(50);
-  int count = ConfigManager::Current()->GetQuestionCount();
-  ASSERT_GT(count, 0);
-  static const KeyCode kKeys[] = {KeyCode::Space, KeyCode::Q, KeyCode::W, KeyCode::UpArrow, KeyCode::DownArrow,
-                                  KeyCode::Return, KeyCode::Backspace, KeyCode::A, KeyCode::Alpha3};
-  static const DeviceOrientation kTurns[] = {DeviceOrientation::Portrait, DeviceOrientation::PortraitUpsideDown,
-                                             DeviceOrientation::LandscapeLeft, DeviceOrientation::LandscapeRight,
-                                             DeviceOrientation::FaceUp, DeviceOrientation::FaceDown};
+// Every level of one mode's list, 600 frames of seeded input each. Returns how many levels saw a
+// right or wrong answer; the first error line logged fails the test.
+int PlayEveryLevel(Monkey& m, bool christmas, int count, uint64_t salt) {
   std::vector<std::string> errors;
   auto oldSink = Debug::SetSink([&](LogLevel level, const std::string& line) {
     if (level == LogLevel::Error) errors.push_back(line);
   });
-  int touched = 0;  // levels where the random input got an answer, right or wrong
+  int touched = 0;
   for (int level = 1; level <= count; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level));
-    Show(level);
+    SCOPED_TRACE(std::string(christmas ? "Christmas level " : "level ") + std::to_string(level));
+    // Random taps may have switched the mode (the Christmas button, a tile of either select).
+    Global::christmas = christmas;
+    m.Show(level);
     bool answered = false;
-    uint64_t state = 0x9E3779B97F4A7C15ULL ^ uint64_t(level);
+    uint64_t state = 0x9E3779B97F4A7C15ULL ^ uint64_t(level) ^ salt;
     auto roll = [&state](int n) {
       state = state * 6364136223846793005ULL + 1442695040888963407ULL;
       return int((state >> 33) % uint64_t(n));
@@ -73,8 +73,8 @@ TEST_F(Monkey, RandomInputOnEveryLevelNeitherCrashesNorLogsErrors) {
       else if (s < 10) Input::InjectKey(kKeys[roll(9)], roll(2) == 0);
       else if (s < 11) Input::InjectText("7");
       else if (s < 12) Input::SetBattery(0.5f, roll(2) ? BatteryStatus::Charging : BatteryStatus::Discharging);
-      Frame();
-      if (LevelBasePage* l = Level()) answered = answered || l->isLevelComplete || host.LevelErrors() > 0;
+      m.Frame();
+      if (LevelBasePage* l = m.Level()) answered = answered || l->isLevelComplete || m.host.LevelErrors() > 0;
     }
     touched += answered;
     for (int f = 0; f < 3; ++f)
@@ -82,12 +82,31 @@ TEST_F(Monkey, RandomInputOnEveryLevelNeitherCrashesNorLogsErrors) {
     for (KeyCode k : kKeys) Input::InjectKey(k, false);
     Input::SetAcceleration({0, -1, 0});
     Input::SetDeviceOrientation(DeviceOrientation::Portrait);
-    Frame(3);
-    ASSERT_TRUE(errors.empty()) << errors.front();
+    m.Frame(3);
+    if (!errors.empty()) break;
   }
   Debug::SetSink(oldSink);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  return touched;
+}
+
+}  // namespace
+
+TEST_F(Monkey, RandomInputOnEveryLevelNeitherCrashesNorLogsErrors) {
+  Start(50);
+  int count = ConfigManager::Current()->GetQuestionCount();
+  ASSERT_GT(count, 0);
+  int touched = PlayEveryLevel(*this, false, count, 0);
   // The input really reached the levels: a good share of them saw a right or wrong answer.
   EXPECT_GT(touched, count / 4);
+}
+
+TEST_F(Monkey, RandomInputOnEveryChristmasLevelNeitherCrashesNorLogsErrors) {
+  Start(50);
+  int count = ConfigManager::Current()->Activities().christ.Count();
+  ASSERT_GT(count, 0);
+  int touched = PlayEveryLevel(*this, true, count, 0xC4415);
+  EXPECT_GT(touched, 0);
 }
 
 }  // namespace zn::test

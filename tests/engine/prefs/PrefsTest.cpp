@@ -3,6 +3,7 @@
 #include <bit>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -304,6 +305,36 @@ TEST_F(PrefsTest, UnwritableFolderIsReportedAndRetried) {
   }
   Prefs::SetDataDir(dir);
   EXPECT_FALSE(Prefs::saveFailing());
+}
+
+// A full disk fails the save, leaves the old file whole and no temporary file; the next save that fits
+// works. Needs a small file system of its own (mounting one needs root; skipped otherwise).
+TEST_F(PrefsTest, FullDiskFailsTheSaveAndKeepsTheOldFile) {
+  fs::create_directories(dir);
+  const std::string small = dir + "/small";
+  fs::create_directories(small);
+  if (::geteuid() != 0 || std::system(("mount -t tmpfs -o size=64k tmpfs '" + small + "' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "cannot mount a small file system here";
+  Prefs::SetDataDir(small);
+  Prefs::SetInt("tips", 3);
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::SetString("big", std::string(200000, 'x'));
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_TRUE(Prefs::saveFailing());
+  int files = 0;
+  for (auto& e : fs::directory_iterator(small)) {
+    ++files;
+    EXPECT_EQ(e.path().filename(), "prefs.json");
+  }
+  EXPECT_EQ(files, 1);
+  Prefs::DeleteKey("big");
+  Prefs::SetInt("tips", 4);
+  EXPECT_TRUE(Prefs::Save());
+  Prefs::SetDataDir(small);  // read back
+  EXPECT_EQ(Prefs::GetInt("tips"), 4);
+  EXPECT_FALSE(Prefs::HasKey("big"));
+  Prefs::SetDataDir(dir);
+  EXPECT_EQ(std::system(("umount '" + small + "'").c_str()), 0);
 }
 
 // A file-size limit fails the write instead of killing the game (SIGXFSZ), and leaves no temporary file.

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -61,11 +62,13 @@ class FakeHost : public AutomationHost {
   GameObject* root = nullptr;
   ScriptProbeLevel* level = nullptr;
   int frames = 0;
+  bool drawWhileShowing = false;
   bool ShowLevel(int n, bool, std::string& error) override {
     if (n != 1) {
       error = "no level " + std::to_string(n);
       return false;
     }
+    if (drawWhileShowing) Random::NextU64();  // as the game screen does, for its advert chance
     return true;
   }
   GameObject* LevelRoot() override { return root; }
@@ -307,6 +310,29 @@ TEST_F(ScriptTest, TypeShownTypesWhatALabelShows) {
   std::string out;
   EXPECT_EQ(Run("type-shown Btn\n", &out), 1) << "an object without a label has nothing to read";
   EXPECT_NE(out.find("has no text"), std::string::npos) << out;
+}
+
+TEST_F(ScriptTest, SeedRestartsTheGameRandomGenerator) {
+  EXPECT_EQ(Run("seed 42\n"), 0);
+  int a = Random::Range(0, 1 << 30), b = Random::Range(0, 1 << 30);
+  EXPECT_EQ(Run("seed 42\n"), 0);
+  EXPECT_EQ(Random::Range(0, 1 << 30), a);
+  EXPECT_EQ(Random::Range(0, 1 << 30), b);
+  EXPECT_EQ(Run("seed 43\n"), 0);
+  EXPECT_NE(Random::Range(0, 1 << 30), a);
+  std::string out;
+  EXPECT_EQ(Run("seed -1\n", &out), 1);
+  EXPECT_NE(out.find("bad seed"), std::string::npos) << out;
+}
+
+TEST_F(ScriptTest, ASeedRightBeforeALevelHoldsAsTheLevelAppearsWhateverTheHostDraws) {
+  Random::Seed(7);
+  const uint64_t first = Random::NextU64();
+  host.drawWhileShowing = true;
+  EXPECT_EQ(Run("seed 7\nlevel 1\n"), 0);
+  EXPECT_EQ(Random::NextU64(), first) << "the level's first frame draws from the seed";
+  EXPECT_EQ(Run("seed 7\nexpect field $clicks 0\nlevel 1\n"), 0);
+  EXPECT_NE(Random::NextU64(), first) << "only a level shown right after the seed is seeded again";
 }
 
 }  // namespace

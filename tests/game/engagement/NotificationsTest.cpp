@@ -99,6 +99,11 @@ TEST(DesktopNotificationsTest, ScheduleIsPersistedAndDueRemindersLeaveIt) {
   EXPECT_EQ(reread.Scheduled()[0].text, "two");
   reread.CancelAll();
   EXPECT_TRUE(reread.Scheduled().empty());
+  // Nothing due: delivery reads no file (it is gone and the schedule still stands in memory).
+  reread.Schedule(3600, "ZEPHYR NOOK", "later", zn::Color{0, 0.6f, 1, 1}, "message", "app");
+  fs::remove(dir / "notifications.json");
+  EXPECT_EQ(reread.Deliver(zn::DesktopLocalNotifications::NowUnixMs()), 0);
+  EXPECT_EQ(reread.Scheduled().size(), 1u);
   fs::remove_all(dir);
 }
 
@@ -118,10 +123,11 @@ TEST(DesktopNotificationsTest, DamagedScheduleNeverStopsTheGame) {
   EXPECT_EQ(list[0].dueUnixMs, 0);
 
   std::ofstream(dir / "notifications.json", std::ios::trunc) << "{not json";
-  EXPECT_TRUE(n.Scheduled().empty());
+  zn::DesktopLocalNotifications restarted(dir.string());
+  EXPECT_TRUE(restarted.Scheduled().empty());
   EXPECT_TRUE(fs::exists(dir / "notifications.json.damaged"));
-  n.Schedule(60, "ZEPHYR NOOK", "again", zn::Color{0, 0.6f, 1, 1}, "message", "app");
-  EXPECT_EQ(n.Scheduled().size(), 1u);
+  restarted.Schedule(60, "ZEPHYR NOOK", "again", zn::Color{0, 0.6f, 1, 1}, "message", "app");
+  EXPECT_EQ(zn::DesktopLocalNotifications(dir.string()).Scheduled().size(), 1u);
   fs::remove_all(dir);
 }
 
