@@ -14,6 +14,10 @@
 #include "game/levels/catalogue/Level218.h"
 #include "game/levels/catalogue/Level219.h"
 #include "game/levels/catalogue/Level220.h"
+#include "game/levels/catalogue/Level224.h"
+#include "game/levels/catalogue/Level225.h"
+#include "game/levels/catalogue/Level229.h"
+#include "game/interaction/DragMoveEventTrigger.h"
 #include "game/interaction/EventCallBack.h"
 #include "game/interaction/PressTriggers.h"
 #include "game/data/Localization.h"
@@ -210,6 +214,59 @@ TEST_F(Levels211, Level219RestartRelightsEveryFire) {
   EXPECT_NEAR(l->fires[0]->transform()->localScale().x, 1, 1e-4f);
   EXPECT_FALSE(l->fires[0]->_isPressFinish);
   EXPECT_TRUE(l->snowMan->gameObject()->activeSelf());
+}
+
+TEST_F(Levels211, Level224RestartLeavesTheDotsWhereThePlayerPutThem) {
+  auto* l = Show<Level224>(224);
+  ASSERT_NE(l, nullptr);
+  Run("drag Dot1 to @-40,190\ndrag Dot2 to @40,190\n");
+  const Vec3 moved = l->dots[0]->transform()->localPosition();
+  EXPECT_EQ(l->DotsNear(l->qiqiu[1].get()), 2);
+  l->Refresh();
+  EXPECT_EQ(l->dots[0]->transform()->localPosition(), moved);
+  EXPECT_EQ(l->DotsNear(l->qiqiu[1].get()), 2);
+}
+
+TEST_F(Levels211, Level225FloorGivesWayAndComesBackWithTheRestart) {
+  auto* l = Show<Level225>(225);
+  ASSERT_NE(l, nullptr);
+  const Vec3 block = l->perplexBlock->position();
+  Run("repeat 5 tap Right\n");
+  EXPECT_TRUE(l->_isBlockDown);
+  EXPECT_FALSE(l->cat->enabled());
+  Run("wait 1.1\n");
+  EXPECT_EQ(l->errorCount(), 1);
+  EXPECT_LE(l->cat->transform()->localPosition().x, Level225::kMaxX);
+  EXPECT_LT(l->perplexBlock->localPosition().y, -700);
+  Run("wait 0.5\n");
+  EXPECT_FALSE(l->_isBlockDown);
+  EXPECT_TRUE(l->cat->enabled());
+  EXPECT_LT(Vec3::Distance(l->perplexBlock->position(), block), 1e-3f);
+  // A cat pushed past the edge is put back at x 360 on the next frame.
+  l->cat->transform()->SetLocalPosition({365, 0, 0});
+  Run("frames 1\n");
+  EXPECT_LE(l->cat->transform()->localPosition().x, Level225::kMaxX);
+}
+
+TEST(Level229RainTest, TheRangeIncludesBothEnds) {
+  struct Case {
+    float x;
+    bool rains;
+  } cases[] = {{-127, false}, {-126, true}, {0, true}, {30, true}, {30.5f, false}, {31, false}};
+  for (const Case& c : cases) EXPECT_EQ(Level229::RainsAt(c.x), c.rains) << c.x;
+}
+
+TEST_F(Levels211, Level229RestartCancelsTheCompletionOnItsWay) {
+  auto* l = Show<Level229>(229);
+  ASSERT_NE(l, nullptr);
+  Run("drag Cloud to @-126,160\n");
+  EXPECT_TRUE(l->rain->gameObject()->activeSelf());
+  l->Refresh();
+  Run("wait 0.5\n");
+  EXPECT_FALSE(l->isLevelComplete);
+  EXPECT_FALSE(l->rain->gameObject()->activeSelf());
+  EXPECT_FALSE(l->water->gameObject()->activeSelf());
+  EXPECT_NEAR(l->cloud->transform()->localPosition().x, 200, 0.5f);
 }
 
 }  // namespace
