@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/automation/AutomationHost.h"
 #include "game/automation/Script.h"
+#include "game/data/Localization.h"
 #include "game/engagement/EngagementTime.h"
 #include "game/framework/time/DateTime.h"
 #include "game/framework/time/DeviceClock.h"
@@ -310,6 +311,16 @@ TEST_F(ScriptTest, TypeShownTypesWhatALabelShows) {
   std::string out;
   EXPECT_EQ(Run("type-shown Btn\n", &out), 1) << "an object without a label has nothing to read";
   EXPECT_NE(out.find("has no text"), std::string::npos) << out;
+}
+
+TEST_F(ScriptTest, TypeLocalisedTypesTheWordOfTheCurrentLanguage) {
+  Localization::Init("Key,en,cn,pt,es,de,ja\nlevel_x_word,FROG,青蛙,SAPO,RANA,FROSCH,カエル\n", "cn");
+  EXPECT_EQ(Run("type-localised level_x_word\n"), 0);
+  EXPECT_EQ(Input::inputString(), "青蛙");
+  std::string out;
+  EXPECT_EQ(Run("type-localised level_x_missing\n", &out), 1);
+  EXPECT_NE(out.find("no text"), std::string::npos) << out;
+  Localization::Clear();
 }
 
 TEST_F(ScriptTest, SeedRestartsTheGameRandomGenerator) {
