@@ -17,6 +17,12 @@
 #include "game/levels/catalogue/Level224.h"
 #include "game/levels/catalogue/Level225.h"
 #include "game/levels/catalogue/Level229.h"
+#include "game/levels/catalogue/Level233.h"
+#include "game/levels/catalogue/Level234.h"
+#include "game/levels/catalogue/Level236.h"
+#include "game/levels/catalogue/Level238.h"
+#include "game/levels/catalogue/Level239.h"
+#include "engine/render/Text.h"
 #include "game/interaction/DragMoveEventTrigger.h"
 #include "game/interaction/EventCallBack.h"
 #include "game/interaction/PressTriggers.h"
@@ -267,6 +273,74 @@ TEST_F(Levels211, Level229RestartCancelsTheCompletionOnItsWay) {
   EXPECT_FALSE(l->rain->gameObject()->activeSelf());
   EXPECT_FALSE(l->water->gameObject()->activeSelf());
   EXPECT_NEAR(l->cloud->transform()->localPosition().x, 200, 0.5f);
+}
+
+TEST_F(Levels211, Level233RestartStartsTheRubbingAgain) {
+  auto* l = Show<Level233>(233);
+  ASSERT_NE(l, nullptr);
+  std::string rub = "finger 0 down Person\n";
+  for (int i = 0; i < 25; ++i) rub += i % 2 ? "finger 0 move @-60,-60\n" : "finger 0 move @60,-60\n";
+  Run(rub + "finger 0 up @0,-60\n");
+  EXPECT_EQ(l->_timeCount, 25);
+  EXPECT_EQ(l->ren->gameObject()->GetComponent<Image>()->sprite, l->image2);
+  l->Refresh();
+  EXPECT_EQ(l->_timeCount, 0);
+  EXPECT_EQ(l->ren->gameObject()->GetComponent<Image>()->sprite, l->image1);
+}
+
+TEST_F(Levels211, Level234BoneInsideThePictureSlidesHome) {
+  auto* l = Show<Level234>(234);
+  ASSERT_NE(l, nullptr);
+  const Vec3 home = l->gutou->transform()->localPosition();
+  Run("drag Bone to @360,-250\nwait 0.6\n");
+  EXPECT_LT(Vec3::Distance(l->gutou->transform()->localPosition(), home), 0.5f);
+  EXPECT_FALSE(l->isLevelComplete);
+}
+
+TEST_F(Levels211, Level236RestartPutsTheHammerBackOnTheShelfAndTheBeanInTheRock) {
+  auto* l = Show<Level236>(236);
+  ASSERT_NE(l, nullptr);
+  const Vec3 shelf = l->hammer->transform()->localPosition();
+  Run("shake 2\nwait 0.7\ndrag Hammer to CrackSmall\n");
+  ASSERT_TRUE(l->beans[Level236::kHiddenBean]->gameObject()->activeSelf());
+  l->Refresh();
+  EXPECT_FALSE(l->_isHammerDown);
+  EXPECT_FALSE(l->hammer->enableDragMove);
+  EXPECT_TRUE(l->hammer->gameObject()->activeSelf());
+  EXPECT_LT(Vec3::Distance(l->hammer->transform()->localPosition(), shelf), 0.5f);
+  EXPECT_FALSE(l->beans[Level236::kHiddenBean]->gameObject()->activeSelf());
+  EXPECT_TRUE(l->fissureSmall->gameObject()->activeSelf());
+  EXPECT_FALSE(l->fissureBig->gameObject()->activeSelf());
+}
+
+TEST(Level238QuestionTest, EveryFourIsInvisibleInEveryLanguage) {
+  for (const char* lang : {"en", "cn", "pt", "es", "de", "ja"}) {
+    LevelHost host;
+    host.Open(lang);
+    std::string error;
+    ASSERT_TRUE(host.ShowLevel(238, false, error)) << error;
+    host.StepFrame();
+    auto* l = dynamic_cast<Level238*>(host.level);
+    ASSERT_NE(l, nullptr);
+    std::string q = l->levelQuestionText->text();
+    const std::string hidden = "<color=#00000000>4</color>";
+    ASSERT_NE(q.find(hidden), std::string::npos) << lang << ": " << q;
+    for (size_t at; (at = q.find(hidden)) != std::string::npos;) q.erase(at, hidden.size());
+    EXPECT_EQ(q.find('4'), std::string::npos) << lang << ": a 4 left in sight in " << q;
+    host.Close();
+  }
+}
+
+TEST_F(Levels211, Level239AFlickAcrossAWallIsCaughtOnTheWay) {
+  auto* l = Show<Level239>(239);
+  ASSERT_NE(l, nullptr);
+  // One single step from below the first wall to above it: the landing spot touches no wall.
+  Run("finger 0 down Ball\nfinger 0 move @-250,-338\nfinger 0 move @-250,-88\n");
+  EXPECT_TRUE(l->_showError);
+  EXPECT_EQ(l->errorCount(), 1);
+  Run("finger 0 up @-250,-88\nwait 1.1\n");
+  EXPECT_FALSE(l->_showError);
+  EXPECT_LT(Vec3::Distance(l->qiu->transform()->localPosition(), Vec3{-250, -350, 0}), 0.5f);
 }
 
 }  // namespace
