@@ -28,12 +28,24 @@
 #include "game/interaction/PressTriggers.h"
 #include "game/data/Localization.h"
 #include "game/levels/common/Level220LuckySpin.h"
+#include "game/levels/common/OutsideLevel.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
 namespace zn::test {
 namespace {
 
 using Levels211 = LevelScene;
+
+TEST(OutsideLevelTest, BeyondHalfTheWidthOrHeightOnly) {
+  const Vec2 size{750, 1334};
+  struct Case {
+    Vec3 p;
+    bool outside;
+  } cases[] = {{{0, 0, 0}, false},    {{375, 0, 0}, false}, {{375.5f, 0, 0}, true}, {{-376, 0, 0}, true},
+               {{0, 667, 0}, false},  {{0, -668, 0}, true}, {{374, 666, 0}, false}};
+  for (const Case& c : cases) EXPECT_EQ(IsOutsideLevel(size, c.p), c.outside) << c.p.x << "," << c.p.y;
+  EXPECT_FALSE(IsOutsideLevel(nullptr, {9999, 0, 0})) << "no level, no outside";
+}
 
 TEST(Level220LuckySpinTest, EachOrientationGivesItsStoppingAngle) {
   struct Case {
