@@ -1,6 +1,7 @@
 // zephyr-nook: play in a window, run an automation script headless, take a screenshot, or check
 // every resource.
 #include <cstdio>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -32,6 +33,16 @@ int main(int argc, char** argv) {
     return problems == 0 ? 0 : 1;
   }
   zn::Random::Seed(cl.seed);
+  // A script or a screenshot must never read or change the player's own progress.
+  std::unique_ptr<ScratchDataDir> scratch;
+  if (UsesScratchDataDir(cl)) {
+    scratch = std::make_unique<ScratchDataDir>();
+    if (scratch->path().empty()) {
+      std::fprintf(stderr, "zephyr-nook: cannot make a temporary data folder\n");
+      return 1;
+    }
+    zn::Prefs::SetDataDir(scratch->path());
+  }
   if (!cl.dataDir.empty()) zn::Prefs::SetDataDir(cl.dataDir);
   // The analytics log and the reminder schedule live beside the progress.
   zn::SetPlatformDataDir(zn::Prefs::dataDir());

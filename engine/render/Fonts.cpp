@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 #include <algorithm>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -82,20 +81,29 @@ TTF_Font* TextFaceStyled(const std::string& lang, int px, bool bold) {
   std::string path = f.regular.empty() ? f.latin : (bold && !f.bold.empty() ? f.bold : f.regular);
   if (path.empty()) return nullptr;
   long index = f.regular.empty() ? 0 : FaceIndexFor(lang);
-  static auto& cache = *new std::map<std::tuple<std::string, long, int>, TTF_Font*>();
-  auto key = std::make_tuple(path, index, px);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  TTF_Font* font = TTF_OpenFontIndex(path.c_str(), px, index);
-  if (!font) {
-    static bool logged = false;
-    if (!logged) Debug::LogError("Text: cannot open ", path, ": ", TTF_GetError());
-    logged = true;
-  } else {
-    TTF_SetFontKerning(font, 0);  // layout sums single advances; the raster must agree
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  // One face per file, weight and language, opened on first use and resized per use: every open of
+  // the large CJK collections costs megabytes, and texts come in many sizes.
+  struct Face {
+    TTF_Font* font = nullptr;
+    int size = 0;
+  };
+  static auto& cache = *new std::map<std::pair<std::string, long>, Face>();
+  auto [it, fresh] = cache.try_emplace(std::make_pair(path, index));
+  Face& face = it->second;
+  if (fresh) {
+    face.font = TTF_OpenFontIndex(path.c_str(), px, index);
+    face.size = px;
+    if (!face.font) {
+      static bool logged = false;
+      if (!logged) Debug::LogError("Text: cannot open ", path, ": ", TTF_GetError());
+      logged = true;
+    } else {
+      TTF_SetFontKerning(face.font, 0);  // layout sums single advances; the raster must agree
+      TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+    }
   }
-  cache[key] = font;
-  return font;
+  if (face.font && face.size != px && TTF_SetFontSize(face.font, px) == 0) face.size = px;
+  return face.font;
 }
 
 TTF_Font* EmojiFont() {

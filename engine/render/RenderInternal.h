@@ -75,6 +75,8 @@ SDL_Surface* RasteriseShape(const ShapeSpec& shape, float scale);
 bool EnsureMediaLibraries();
 // Text face for a language code at a pixel size (cached); null when no font could be found.
 TTF_Font* TextFace(const std::string& lang, int pixelSize);
+// The face is shared by every size of its language and weight: it is set to `pixelSize` here, so use
+// it before asking for another size.
 TTF_Font* TextFaceStyled(const std::string& lang, int pixelSize, bool bold);
 // The colour emoji font at its native bitmap size (109), or null.
 TTF_Font* EmojiFont();

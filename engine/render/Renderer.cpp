@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PngWriter.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -455,8 +456,9 @@ bool Renderer::RenderToPNG(const std::string& path, int w, int h) {
     SDL_RenderPresent(sw);
     ReleaseAllTextures(sw);
     SDL_DestroyRenderer(sw);
-    ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Debug::LogError("Screenshot: cannot write ", path, ": ", IMG_GetError());
+    std::string why;
+    ok = WritePng(path, surface, why);
+    if (!ok) Debug::LogError("Screenshot: cannot write ", path, ": ", why);
   }
   if (surface) SDL_FreeSurface(surface);
   cam->SetScreen(oldW, oldH);

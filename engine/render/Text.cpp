@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/Transform.h"
@@ -34,7 +35,7 @@ class FontMetrics final : public TextMetrics {
     TTF_Font* emoji = EmojiFont();
     if (!emoji || !TTF_GlyphIsProvided32(emoji, cp)) return false;
     bool presentation = c.find(U'\uFE0F') != std::u32string::npos || c.find(U'\u200D') != std::u32string::npos;
-    return presentation || cp >= 0x1F000 || !face_ || !TTF_GlyphIsProvided32(face_, cp);
+    return presentation || cp >= 0x1F000 || !face_ || !TTF_GlyphIsProvided32(Face(), cp);
   }
   float Advance(const std::u32string& c, float size) const override {
     auto it = advances_.find(c);
@@ -52,9 +53,11 @@ class FontMetrics final : public TextMetrics {
     }
     if (!face_) return 0.5f;
     int adv = 0;
-    if (TTF_GlyphMetrics32(face_, c[0], nullptr, nullptr, nullptr, nullptr, &adv) != 0) return 0.5f;
+    if (TTF_GlyphMetrics32(Face(), c[0], nullptr, nullptr, nullptr, nullptr, &adv) != 0) return 0.5f;
     return float(adv) / kRefSize;
   }
+  // The shared face, at the reference size again (others may have resized it).
+  TTF_Font* Face() const { return TextFaceStyled(lang_, kRefSize, bold_); }
   std::string lang_;
   bool bold_;
   TTF_Font* face_ = nullptr;
@@ -70,10 +73,11 @@ const FontMetrics& MetricsFor(const std::string& lang, bool bold) {
 }
 
 // Rendered glyph clusters, white on transparent, per face and pixel size.
-SDL_Surface* GlyphSurface(TTF_Font* face, const std::u32string& cluster) {
+// `face` must be at `pixelSize` (faces are shared across sizes, so the size is part of the key).
+SDL_Surface* GlyphSurface(TTF_Font* face, int pixelSize, const std::u32string& cluster) {
   // Process-lifetime caches (reachable, freed with the process).
-  static auto& cache = *new std::map<std::pair<TTF_Font*, std::u32string>, SDL_Surface*>();
-  auto key = std::make_pair(face, cluster);
+  static auto& cache = *new std::map<std::tuple<TTF_Font*, int, std::u32string>, SDL_Surface*>();
+  auto key = std::make_tuple(face, pixelSize, cluster);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() > 8000) {
     for (auto& [k, s] : cache) SDL_FreeSurface(s);
@@ -168,6 +172,7 @@ const TextLayoutResult& Text::layout() {
   s.minSize = bestFitMinSize;
   s.maxSize = bestFitMaxSize;
   s.richText = richText;
+  s.language = gLanguage;
   Vec2 rect = rectTransform() ? rectTransform()->size() : Vec2{0, 0};
   bool same = c.valid && c.text == text_ && c.generation == gLanguageGeneration && c.bold == bold &&
               c.rect.x == rect.x && c.rect.y == rect.y && c.settings.fontSize == s.fontSize &&
@@ -197,6 +202,7 @@ float Text::preferredWidth() const {
     s.horizontalOverflow = HorizontalWrapMode::Overflow;
     s.verticalOverflow = VerticalWrapMode::Overflow;
     s.richText = richText;
+    s.language = gLanguage;
     c.prefWidth = LayoutText(text_, s, {1e9f, 1e9f}, CurrentMetrics(bold)).width;
     c.prefText = text_;
     c.prefGeneration = gLanguageGeneration;
@@ -219,6 +225,7 @@ float Text::preferredHeight() const {
     s.horizontalOverflow = horizontalOverflow;
     s.verticalOverflow = VerticalWrapMode::Overflow;
     s.richText = richText;
+    s.language = gLanguage;
     c.prefHeight = LayoutText(text_, s, {w, 1e9f}, CurrentMetrics(bold)).height;
     c.prefHeightWidth = w;
     c.prefSpacing = lineSpacing;
@@ -272,7 +279,7 @@ void Text::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
         src = ScaledEmoji(g.cluster, pixelSize);
         gy = int(std::lround(basePx - emojiAscent));
       } else {
-        src = face ? GlyphSurface(face, g.cluster) : nullptr;
+        src = face ? GlyphSurface(face, pixelSize, g.cluster) : nullptr;
         gy = face ? int(std::lround(basePx)) - TTF_FontAscent(face) : 0;
       }
       if (!src) continue;

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/render/LineBreak.h"
+
 namespace zn {
 
 namespace {
@@ -97,59 +99,47 @@ std::vector<RichChar> ParseRichText(std::string_view s, bool richText) {
   return out;
 }
 
-bool IsCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
-}
-
-bool IsNoLineStart(char32_t c) {
-  static const std::u32string kSet =
-      U")]}!?,.:;%\u2019\u201D\u2026\u2025\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F\uFF09\uFF3D\uFF5D\uFF05"
-      U"\u300D\u300F\u3011\u3015\u3009\u300B\u3017\u3019\u301B\u30FB\u30FC\u30A0\u30FD\u30FE\u309D\u309E\u3005\u303B"
-      U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
-      U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u301C\uFF5E";
-  return kSet.find(c) != std::u32string::npos || (c >= 0x31F0 && c <= 0x31FF);
-}
-
-bool IsNoLineEnd(char32_t c) {
-  static const std::u32string kSet =
-      U"([{\u2018\u201C\u300C\u300E\u3010\u3014\u3008\u300A\u3016\u3018\u301A\uFF08\uFF3B\uFF5B\uFFE5\uFF04$\u00A3\u00A5";
-  return kSet.find(c) != std::u32string::npos;
-}
-
 namespace {
 
 struct Measured {
   std::vector<Cluster> clusters;
   std::vector<float> adv;
-  std::vector<bool> emoji, space, breakAfter;
+  std::vector<bool> emoji, space;
+  std::vector<bool> breakAfter;  // a line may end after this cluster
+  std::vector<bool> wordAfter;   // ... and a word ends there too
 };
+
+// Break chances depend on the text and language only, not on the size: found once per layout.
+void FindClusterBreaks(Measured& d, const std::string& lang) {
+  size_t n = d.clusters.size();
+  std::u32string plain;
+  std::vector<size_t> start(n + 1);
+  for (size_t i = 0; i < n; ++i) {
+    start[i] = plain.size();
+    plain += d.clusters[i].cps;
+  }
+  start[n] = plain.size();
+  BreakChances b = FindBreaks(plain, lang);
+  d.breakAfter.assign(n, false);
+  d.wordAfter.assign(n, false);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    if (d.clusters[i].newline || d.clusters[i + 1].newline) continue;
+    d.breakAfter[i] = b.line[start[i + 1]];
+    d.wordAfter[i] = d.breakAfter[i] && b.word[start[i + 1]];
+  }
+}
 
 void Measure(Measured& d, float size, const TextMetrics& m) {
   size_t n = d.clusters.size();
   d.adv.assign(n, 0);
   d.emoji.assign(n, false);
   d.space.assign(n, false);
-  d.breakAfter.assign(n, false);
   for (size_t i = 0; i < n; ++i) {
     auto& c = d.clusters[i];
     if (c.newline) continue;
     d.emoji[i] = m.IsEmoji(c.cps);
     d.space[i] = IsSpace(c.cps[0]);
     d.adv[i] = m.Advance(c.cps, size);
-  }
-  for (size_t i = 0; i + 1 < n; ++i) {
-    auto& a = d.clusters[i];
-    auto& b = d.clusters[i + 1];
-    if (a.newline || b.newline) continue;
-    char32_t last = a.cps[0], next = b.cps[0];
-    bool ok;
-    if (d.space[i]) ok = true;
-    else if (d.space[i + 1]) ok = false;
-    else if (IsNoLineStart(next) || IsNoLineEnd(last)) ok = false;
-    else if (IsCjk(last) || IsCjk(next) || d.emoji[i] || d.emoji[i + 1]) ok = true;
-    else ok = (last == '-' || last == 0x2014 || last == '/') && !(i > 0 && d.space[i - 1]);
-    d.breakAfter[i] = ok;
   }
 }
 
@@ -169,24 +159,36 @@ TextLayoutResult LayoutAt(const Measured& d, float size, const TextSettings& s, 
       while (paraEnd < n && !d.clusters[paraEnd].newline) ++paraEnd;
       size_t lineStart = para, i = para;
       float x = 0;
-      long lastBreak = -1;
+      // The last chance between words, and the last chance at all (inside a word of a script whose
+      // words are not spaced).
+      long lastWord = -1, lastAny = -1;
       while (i < paraEnd) {
         float adv = d.adv[i];
         if (wrap && !d.space[i] && i > lineStart && x + adv > W + eps) {
-          size_t end = lastBreak >= long(lineStart) ? size_t(lastBreak) + 1 : i;
-          if (end == i && lastBreak < long(lineStart)) r.brokeWord = true;  // no break chance: mid-word
+          size_t end;
+          if (lastWord >= long(lineStart)) {
+            end = size_t(lastWord) + 1;
+          } else if (lastAny >= long(lineStart)) {
+            end = size_t(lastAny) + 1;
+            r.splitWord = true;
+          } else {
+            end = i;  // no break chance: mid-word
+            r.brokeWord = r.splitWord = true;
+          }
           lines.push_back({lineStart, end});
           lineStart = end;
           x = 0;
-          lastBreak = -1;
+          lastWord = lastAny = -1;
           for (size_t k = lineStart; k < i; ++k) {
             x += d.adv[k];
-            if (d.breakAfter[k]) lastBreak = long(k);
+            if (d.wordAfter[k]) lastWord = long(k);
+            if (d.breakAfter[k]) lastAny = long(k);
           }
           continue;
         }
         x += adv;
-        if (d.breakAfter[i]) lastBreak = long(i);
+        if (d.wordAfter[i]) lastWord = long(i);
+        if (d.breakAfter[i]) lastAny = long(i);
         ++i;
       }
       lines.push_back({lineStart, paraEnd});
@@ -245,24 +247,29 @@ TextLayoutResult LayoutAt(const Measured& d, float size, const TextSettings& s, 
 TextLayoutResult LayoutText(std::string_view text, const TextSettings& s, Vec2 rect, const TextMetrics& m) {
   Measured d;
   d.clusters = MakeClusters(ParseRichText(text, s.richText));
+  FindClusterBreaks(d, s.language);
   if (!s.bestFit || s.maxSize < s.minSize) {
     Measure(d, s.fontSize, m);
     return LayoutAt(d, s.fontSize, s, rect, m);
   }
-  // The largest size that fits, preferring one that breaks no word in the middle.
-  auto largest = [&](bool wholeWords) {
+  // The largest size that fits, preferring one that wraps between words, then one that at least
+  // follows the line-breaking rules.
+  enum class Keep { Words, Rules, Nothing };
+  auto largest = [&](Keep keep) {
     int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize), best = 0;
     while (lo <= hi) {
       int mid = (lo + hi) / 2;
       Measure(d, float(mid), m);
       TextLayoutResult t = LayoutAt(d, float(mid), s, rect, m);
-      if (t.fits && (!wholeWords || !t.brokeWord)) { best = mid; lo = mid + 1; }
+      bool kept = keep == Keep::Words ? !t.splitWord : keep == Keep::Rules ? !t.brokeWord : true;
+      if (t.fits && kept) { best = mid; lo = mid + 1; }
       else hi = mid - 1;
     }
     return best;
   };
-  int best = largest(true);
-  if (best == 0) best = largest(false);
+  int best = largest(Keep::Words);
+  if (best == 0) best = largest(Keep::Rules);
+  if (best == 0) best = largest(Keep::Nothing);
   if (best == 0) best = std::max(1, s.minSize);
   Measure(d, float(best), m);
   return LayoutAt(d, float(best), s, rect, m);

@@ -1,5 +1,5 @@
-// Text layout without pixels: rich-text colour runs, clusters, line breaking (spaces, CJK with its
-// no-start/no-end rules, emoji), alignment, truncation and best fit. Metrics come from an interface so
+// Text layout without pixels: rich-text colour runs, clusters, line breaking (the language's rules,
+// between words where it can: see LineBreak.h), alignment, truncation and best fit. Metrics come from an interface so
 // tests can use fixed ones.
 #pragma once
 
@@ -46,6 +46,7 @@ struct TextSettings {
   bool bestFit = false;
   int minSize = 10, maxSize = 40;
   bool richText = true;
+  std::string language;  // the game's language code; chooses the line-breaking rules
 };
 
 struct LaidGlyph {
@@ -70,13 +71,9 @@ struct TextLayoutResult {
   float width = 0;                   // widest line
   float height = 0;                  // height of all lines
   bool fits = true;                  // all lines within the rectangle
-  bool brokeWord = false;  // a word had to be split: no break chance within the width
+  bool brokeWord = false;  // a line had to be cut with no break chance within the width
+  bool splitWord = false;  // a line ends inside a word (cut, or at a break chance between letters)
 };
-
-// Code point classes used by the breaker (exposed for tests).
-bool IsCjk(char32_t c);
-bool IsNoLineStart(char32_t c);
-bool IsNoLineEnd(char32_t c);
 
 TextLayoutResult LayoutText(std::string_view text, const TextSettings& s, Vec2 rectSize, const TextMetrics& m);
 

@@ -17,6 +17,15 @@ bool Window::Open(int width, int height, const std::string& title) {
     Debug::LogError("Window: video failed to start: ", SDL_GetError());
     return false;
   }
+  // Without a display SDL falls back to a driver that draws nowhere: a window there would run
+  // unseen for ever. Only a driver asked for by name is taken as meant.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    SDL_SetError("no display to show a window on (video driver '%s'); run with a display, or use --headless or --screenshot", driver);
+    return false;
+  }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {

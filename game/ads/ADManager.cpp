@@ -12,6 +12,7 @@
 #include "game/app/Global.h"
 #include "game/framework/log/UtilsLog.h"
 #include "game/services/analytics/AnalyticsUtil.h"
+#include "platform/ads/AdMediation.h"
 
 void GameAdID::LoadIds() {
   Reward.id = AppSetting::rewardUnitId;
@@ -40,14 +41,29 @@ bool ADManager::Init() {
 
 bool ADManager::IsCanShowAD(const AdUnit& adUnit) { return AdBridge::IsAdReady(adUnit); }
 
+// The banner on screen is the mediation SDK's own (the game screen shows it on the direct route); with
+// no bridge dropped in, the manager's banner requests reach that banner, so every rule that shows or
+// closes it (levels, level selects, popups) acts on what the player sees.
 bool ADManager::ShowAD(const AdUnit& adUnit, std::shared_ptr<IAdNotify> notify) {
+  if (adUnit.adType == AdType::Banner && !AdBridge::HasBridge()) {
+    zn::AdMediation& sdk = zn::AdMediation::Get();
+    if (!sdk.IsInitialized()) return false;
+    sdk.ShowBanner();
+    return true;
+  }
   if (!IsCanShowAD(adUnit)) return false;
   if (adUnit.adType == AdType::Reward) NativeAd::hideNativeAds();
   AdBridge::ShowAd(adUnit, std::move(notify));
   return true;
 }
 
-void ADManager::CloseAD(const AdUnit& adUnit) { AdBridge::CloseAd(adUnit); }
+void ADManager::CloseAD(const AdUnit& adUnit) {
+  if (adUnit.adType == AdType::Banner && !AdBridge::HasBridge()) {
+    zn::AdMediation::Get().HideBanner();
+    return;
+  }
+  AdBridge::CloseAd(adUnit);
+}
 
 void ADManager::SetNotify(const AdUnit& adUnit, std::shared_ptr<IAdNotify> notify) {
   AdBridge::SetNotify(adUnit.adType, std::move(notify));

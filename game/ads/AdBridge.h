@@ -88,6 +88,7 @@ class AdBridge {
 
   // Where a mediation bridge would plug in (tests use it; the game installs none).
   static std::unique_ptr<IAdBridge> InstallBridge(std::unique_ptr<IAdBridge> bridge);
+  static bool HasBridge() { return _bridge != nullptr; }
 
  private:
   static void EnsureLoom();

@@ -243,6 +243,16 @@ struct ScriptRunner::Impl {
       p = cam->LayoutToScreen(layout);
       return true;
     }
+    // TARGET+DX,DY: a point that far (layout units) from the target's centre, for a move that stands
+    // just outside a level's limit.
+    if (size_t plus = t.rfind('+'); plus != std::string::npos && plus > 0 && plus + 1 < t.size()) {
+      Vec2 offset;
+      if (!ToPoint(t.substr(plus + 1), offset)) return Fail("bad offset in '" + t + "' (use TARGET+DX,DY)");
+      Vec2 base;
+      if (!ScreenPoint(t.substr(0, plus), base)) return false;
+      p = base + (cam->LayoutToScreen(offset) - cam->LayoutToScreen({0, 0}));
+      return true;
+    }
     GameObject* g;
     if (!ResolveObject(t, g)) return false;
     Vec3 centre = g->transform()->position();

@@ -96,11 +96,27 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
 
 const char* CommandLineHelp() {
   return "usage:\n"
-         "  zephyr-nook                               play in a window\n"
-         "  zephyr-nook --headless --script FILE      run an automation script (FILE or - for standard input)\n"
-         "              [--level N] [--christmas] [--lang en|cn|pt|es|de|ja] [--data-dir DIR] [--seed N]\n"
-         "              [--ads instant|none|house]\n"
-         "  zephyr-nook --screenshot OUT.png --level N [--frames K] [--size WxH]\n"
+         "  zephyr-nook [--level N] [--christmas] [--lang L] [--data-dir DIR] [--seed N] [--ads MODE]\n"
+         "                                            play in a window\n"
+         "  zephyr-nook --headless --script FILE [--level N] [--christmas] [--lang L] [--data-dir DIR]\n"
+         "              [--seed N] [--ads MODE] [--size WxH]\n"
+         "                                            run an automation script (FILE, or - for standard input)\n"
+         "  zephyr-nook --screenshot OUT.png --level N [--christmas] [--lang L] [--data-dir DIR] [--seed N]\n"
+         "              [--ads MODE] [--frames K] [--size WxH]\n"
+         "                                            render a level after K frames (default 90) to a PNG\n"
          "  zephyr-nook --check-resources             load every template and data file; list every problem\n"
-         "  zephyr-nook --help\n";
+         "  zephyr-nook --help                        this text\n"
+         "\n"
+         "options:\n"
+         "  --level N        start at level N (a Christmas level with --christmas)\n"
+         "  --christmas      the Christmas mode\n"
+         "  --lang L         en, cn, pt, es, de or ja (default: the player's choice, else the system's)\n"
+         "  --data-dir DIR   where progress is kept; a script or screenshot run without it uses a fresh\n"
+         "                   temporary folder and never touches the player's own\n"
+         "  --seed N         random seed (default 1)\n"
+         "  --ads MODE       instant (every advert completes at once), none (never filled) or house\n"
+         "                   (stand-in adverts you close); default house in a window, instant in a script,\n"
+         "                   none for a screenshot\n"
+         "  --size WxH       screen size in pixels (default 750x1334; 750x1000 is 3:4, 750x1624 19.5:9)\n"
+         "  --frames K       frames to run before a screenshot\n";
 }

@@ -23,7 +23,7 @@ struct CommandLine {
   bool adsGiven = false;
   std::string screenshot;
   int frames = 90;
-  int width = 750, height = 1334;  // screenshot size
+  int width = 750, height = 1334;  // screen size of a screenshot or a script run
   bool sizeGiven = false;
 };
 

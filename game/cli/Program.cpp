@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +44,15 @@ StartOptions OptionsFrom(const CommandLine& cl, AdsMode defaultAds) {
   return o;
 }
 
+bool AnythingHeld() {
+  if (SDL_GetMouseState(nullptr, nullptr) != 0) return true;
+  int n = 0;
+  const Uint8* keys = SDL_GetKeyboardState(&n);
+  for (int i = 0; keys && i < n; ++i)
+    if (keys[i]) return true;
+  return false;
+}
+
 void HeadlessFrame() { zn::World::Get().Step(kHeadlessFrame, kHeadlessFrame); }
 
 // Runs frames until the game screen is up (the loading screen takes about a second).
@@ -73,6 +84,28 @@ bool ChristmasLevelsExist(const CommandLine& cl) {
 }
 
 }  // namespace
+
+bool UsesScratchDataDir(const CommandLine& cl) {
+  return cl.dataDir.empty() && (cl.headless || !cl.screenshot.empty() || !cl.script.empty());
+}
+
+ScratchDataDir::ScratchDataDir() {
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "zephyr-nook-XXXXXX").string();
+  if (!ec && ::mkdtemp(pattern.data())) path_ = pattern;
+}
+
+ScratchDataDir::~ScratchDataDir() {
+  std::error_code ec;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+std::chrono::microseconds WindowFrameBudget(bool shown, double secondsSinceInput) {
+  // 60 frames a second while the player is busy; an untouched screen (a menu left open) is drawn at
+  // 30, and a hidden or minimised window is only looked at ten times a second.
+  if (!shown) return std::chrono::microseconds(100000);
+  return std::chrono::microseconds(secondsSinceInput > 2 ? 33333 : 16667);
+}
 
 int RunScreenshot(const CommandLine& cl) {
   zn::Camera::main()->SetScreen(cl.width, cl.height);
@@ -121,7 +154,7 @@ int RunScript(const CommandLine& cl) {
     std::fprintf(stderr, "%s: %s\n", cl.script.c_str(), error.c_str());
     return 2;
   }
-  zn::Camera::main()->SetScreen(750, 1334);
+  zn::Camera::main()->SetScreen(cl.width, cl.height);
   BuildStartScene(OptionsFrom(cl, AdsMode::Instant));
   GameAutomationHost host;
   if (!WaitUntilReady(host) || !ChristmasLevelsExist(cl)) return 1;
@@ -162,7 +195,7 @@ int RunWindow(const CommandLine& cl) {
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  const auto frameBudget = std::chrono::microseconds(16667);
+  auto lastInput = last;
   zn::World& world = zn::World::Get();
   while (!world.quitRequested()) {
     auto frameStart = Clock::now();
@@ -180,8 +213,11 @@ int RunWindow(const CommandLine& cl) {
           break;
         default: break;
       }
+      if (e.type != SDL_WINDOWEVENT) lastInput = frameStart;
       zn::SdlInput::HandleEvent(e);
     }
+    // A held key (shake, tilt) or button keeps the game busy too.
+    if (AnythingHeld()) lastInput = frameStart;
     auto now = Clock::now();
     double real = std::chrono::duration<double>(now - last).count();
     last = now;
@@ -189,10 +225,12 @@ int RunWindow(const CommandLine& cl) {
     float dt = float(std::min(real, 0.1));
     zn::SdlInput::Update(real);
     world.Step(dt, real);
-    window.Render();
-    // Vsync normally paces us; cap at 60 fps when it does not.
+    bool shown = !(SDL_GetWindowFlags(window.sdlWindow()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+    if (shown) window.Render();
+    // Vsync normally paces us; the cap holds when it does not.
+    auto budget = WindowFrameBudget(shown, std::chrono::duration<double>(now - lastInput).count());
     auto spent = Clock::now() - frameStart;
-    if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+    if (spent < budget) std::this_thread::sleep_for(budget - spent);
   }
   zn::Prefs::Save();
   zn::Audio::Shutdown();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Text.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/resources/Resources.h"
 #include "game/app/EventCenter.h"
@@ -86,6 +87,8 @@ void ConfigManager::SetLanguage(LanguageType language) {
   _language = language;
   _configModel = std::move(model);
   Localization::SetLanguage(LanguageName(language));
+  // Labels take the language's face (Japanese and Chinese ideographs differ) and line-breaking rules.
+  zn::Text::SetLanguage(LanguageName(language));
   EventCenter::Broadcast(UtilsEventType::LanguageSwitch);
 }
 

@@ -6,6 +6,7 @@
 
 ZN_REGISTER(LocalizotionText)
 ZN_REGISTER(LanguageItemSwitch)
+ZN_REGISTER(LanguageNeutral)
 
 void LocalizotionText::Awake() {
   if (key.empty()) return;

@@ -25,3 +25,11 @@ class LanguageItemSwitch : public zn::Component {
   void Awake() override;
   zn::Ref<zn::GameObject> enGo, ptGo, esGo, deGo, jaGo;
 };
+
+// Marks a label whose template text is the same in every language (a name, a sign, a number the code
+// fills in): the layout check does not ask for a localisation key for it.
+class LanguageNeutral : public zn::Component {
+  ZN_COMPONENT(LanguageNeutral, zn::Component)
+ public:
+  uint8_t UpdateMask() const override { return 0; }
+};

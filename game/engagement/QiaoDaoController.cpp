@@ -11,6 +11,7 @@
 #include "game/engagement/QiaoDaoManager.h"
 #include "game/framework/log/UtilsLog.h"
 #include "game/services/analytics/AnalyticsUtil.h"
+#include "game/ui/UtilsHud.h"
 #include "platform/ads/AdMediation.h"
 
 ZN_REGISTER(QiaoDaoItem2)
@@ -22,6 +23,9 @@ void QiaoDaoController::InstallOpener() {
 
 namespace {
 const bool kOpenerInstalled = (QiaoDaoController::InstallOpener(), true);
+
+// The confirmation of a claim, over the game screen the board closes onto.
+std::string ClaimMessage(int tips) { return "+" + std::to_string(tips) + " 💡"; }
 }  // namespace
 
 void QiaoDaoItem2::Fields(zn::FieldVisitor& v) {
@@ -108,6 +112,7 @@ void QiaoDaoController::Receive() {
   // Today's claim may already be made (the board reopened from the menu, a scripted tap).
   if (QiaoDaoManager::TodayQiaoDao()) return;
   EventCenter::Broadcast(UtilsEventType::OnTipNumModify, tipNum);
+  HudMsg::ShowMsg(ClaimMessage(tipNum));
   QiaoDao();
   Hide();
 }
@@ -129,6 +134,7 @@ void QiaoDaoController::CompleteMethod(bool, const std::string&) {
   if (!_doublePending) return;
   _doublePending = false;
   EventCenter::Broadcast(UtilsEventType::OnTipNumModify, _doubleTips);
+  HudMsg::ShowMsg(ClaimMessage(_doubleTips));
 }
 
 void QiaoDaoController::ClickBack() {
@@ -143,4 +149,7 @@ void QiaoDaoController::LanguageSwitch() {
     zn::GameObject* g = gameObject()->Find(path);
     if (auto* t = g ? g->GetComponent<zn::Text>() : nullptr) t->SetText(Localization::GetText(key));
   }
+  if (zn::Text* t = receiveDoubleText.get()) t->SetText(Localization::GetText("dlg_claim_double"));
+  for (size_t i = 0; i < items.size(); ++i)  // the day cards name their days in the language
+    if (QiaoDaoItem2* item = items[i].get()) item->SetDay(int(i) + 1, QiaoDaoManager::DayTipNum(int(i) + 1));
 }

@@ -31,6 +31,15 @@ void SLGuidence::Start() {
 }
 
 void SLGuidence::FixedUpdate() {
+  // A solved level needs no pointing: the hand leaves the win mark alone.
+  auto* level = GetComponent<LevelBasePage>();
+  if (level && level->isLevelComplete) {
+    if (hand && hand->activeSelf()) {
+      Tweens::Kill(hand->transform());
+      hand->SetActive(false);
+    }
+    return;
+  }
   GuidenceManager& g = GuidenceManager::Instance();
   if (!g.canShowGuide() || isSHow) return;
   if (Time::time - startTime <= 8) return;

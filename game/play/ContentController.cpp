@@ -101,7 +101,11 @@ void ContentController::Start() {
   BaseController::Start();
   StartRoutine(InitRoutine(), "Init");
   AdMediation& sdk = AdMediation::Get();
-  sdk.Init([] { AdMediation::Get().ShowBanner(); });
+  // Once the SDK is ready the banner follows the rule of whatever is on screen.
+  sdk.Init([] {
+    if (LevelBasePage* page = LevelBasePage::Instance.get()) page->RefreshBanner();
+    else AdMediation::Get().ShowBanner();
+  });
 }
 
 void ContentController::OnDestroy() {

@@ -43,9 +43,4 @@ void LevelSelectLinks::RefreshBanner() {
   if (LevelBasePage* page = LevelBasePage::Instance.get()) page->RefreshBanner();
 }
 
-void LevelSelectLinks::CloseBanner() {
-  ADManager::CloseAD(GameAdID::Banner);
-  // The banner on screen is the mediation SDK's own (the game screen shows it directly), so the
-  // manager's route alone would leave it over the screen.
-  zn::AdMediation::Get().HideBanner();
-}
+void LevelSelectLinks::CloseBanner() { ADManager::CloseAD(GameAdID::Banner); }

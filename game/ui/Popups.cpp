@@ -232,6 +232,10 @@ void FinishPopUp::SetLevel(int value) {
   if (finishText) {
     const QuestionModel* q = Record(value - 1);
     finishText->SetText(q ? q->completeTip : std::string());
+    // The heading is not said twice: a level's own line that already says it stands alone.
+    if (GameObject* title = gameObject()->Find("Content/Panel/Title"))
+      if (auto* t = title->GetComponent<Text>())
+        title->SetActive(t->text().empty() || finishText->text().find(t->text()) == std::string::npos);
   }
   if (receiveObject && nextBtn) {
     Transform* a = receiveObject->transform();

@@ -132,7 +132,7 @@ FullScreen BuildRewarded(float seconds) {
   ringImg->raycastTarget = false;
   fs.ring = ringImg;
   fs.countdown = Label(Node("Countdown", card, {0, -120}, {200, 120}), std::to_string(int(seconds)), 84, kInk, true);
-  Label(Node("Line", card, {0, -320}, {560, 60}), "+1 💡", 44, kInk);
+  // The reward is the game's to name (one tip here, two in the offer): the stand-in promises none.
   fs.close = CloseButton(card, {250, 370});
   return fs;
 }

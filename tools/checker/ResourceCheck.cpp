@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/ResourcesInternal.h"
 #include "game/play/ContentController.h"
+#include "tools/checker/LayoutCheck.h"
 #include "tools/checker/TextRules.h"
 
 #include <map>
@@ -107,6 +108,7 @@ int RunResourceCheck(const std::string& resourcesRoot, std::ostream& out) {
 
   std::vector<ResourceError> errors;
   int templates = 0, dataAssets = 0, texts = 0;
+  std::vector<std::string> sound;  // templates that load cleanly, for the layout check
   for (const fs::path& p : files) {
     std::string ext = p.extension().string();
     if (ext != ".json" && ext != ".csv" && ext != ".txt") continue;
@@ -136,13 +138,16 @@ int RunResourceCheck(const std::string& resourcesRoot, std::ostream& out) {
       Resources::LoadData(path, errors);
     } else if (detail::LooksLikeTemplate(text)) {
       ++templates;
+      size_t before = errors.size();
       Resources::LoadTemplate(path, errors);
+      if (errors.size() == before) sound.push_back(path);
     } else {
       ++texts;  // a JSON text resource, read by the game's own code
     }
   }
 
   CheckQuestionLists(resourcesRoot, errors);
+  CheckTemplateLayouts(resourcesRoot, sound, errors);
   CheckTexts(resourcesRoot, errors);
 
   std::set<std::string> seen;

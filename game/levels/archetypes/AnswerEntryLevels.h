@@ -51,7 +51,8 @@ class InputNumLevel : public LevelBasePage {
   static void Methods(zn::MethodRegistrar<InputNumLevel>& r);
   void Awake() override;
   void Refresh() override;
-  void Ok();
+  // Checks the typed answer (a level may first ask for a condition of its own).
+  virtual void Ok();
 
   // Spaces removed (other white space kept), letters upper-cased.
   static std::string Normalise(const std::string& s);

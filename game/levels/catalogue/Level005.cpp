@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Text.h"
+#include "engine/tween/Tween.h"
 #include "game/framework/ext/MathExtension.h"
 #include "game/interaction/EventCallBack.h"
 
@@ -43,8 +45,25 @@ void Level005::Start() {
 }
 
 void Level005::Test() {
-  Vec3 p = btnList[0]->transform()->localPosition();
-  if (SticksOut(p.xy(), _size, ScreenHeight())) Completion({});
+  Transform* apple = btnList[0]->transform();
+  Vec3 p = apple->localPosition();
+  if (SticksOut(p.xy(), _size, ScreenHeight())) {
+    Completion({});
+    return;
+  }
+  // Let go above the level's title, the picture would lie under the menu bar, out of reach: it
+  // slides back down to where a finger can take it again.
+  float top = MenuBarBottom();
+  if (p.y + _size.y / 2 > top) Tweens::LocalMove(apple, {p.x, top - _size.y / 2, p.z}, 0.25f);
+}
+
+float Level005::MenuBarBottom() const {
+  Transform* self = transform();
+  RectTransform* title = levelTitleText ? levelTitleText->rectTransform() : nullptr;
+  if (!title) return ScreenHeight() / 2;
+  Vec3 c[4];
+  title->GetWorldCorners(c);
+  return self->InverseTransformPoint(c[1]).y;  // the title's top edge, in the level's space
 }
 
 void Level005::Refresh() {

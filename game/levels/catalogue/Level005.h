@@ -23,5 +23,7 @@ class Level005 : public LevelBasePage {
  private:
   void Test();
   float ScreenHeight() const;
+  // The lowest edge of what the menu bar covers (the level title's top), in the level's space.
+  float MenuBarBottom() const;
   zn::Vec2 _size;
 };

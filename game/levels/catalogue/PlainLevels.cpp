@@ -8,7 +8,7 @@
 
 // 001–030
 ZN_PLAIN_LEVEL(Level006, LevelBasePage)
-ZN_PLAIN_LEVEL(Level011, LevelBasePage)
+ZN_PLAIN_LEVEL(Level011, DragNearLevel)
 ZN_PLAIN_LEVEL(Level012, OrderClickLevel)
 ZN_PLAIN_LEVEL(Level018, LevelBasePage)
 ZN_PLAIN_LEVEL(Level020, LevelBasePage)

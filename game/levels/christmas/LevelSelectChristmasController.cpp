@@ -44,6 +44,8 @@ void LevelSelectChristmasController::OnEnable() {
 
 void LevelSelectChristmasController::OnDisable() {
   if (MusicManager::Instance) MusicManager::Instance->PlayBgMusic();
+  // Closed: the current level decides on the banner again (as after the level select).
+  LevelSelectLinks::RefreshBanner();
 }
 
 zn::GameObject* LevelSelectChristmasController::OnGetItemByIndex(zn::ListView& listView, int rowIndex) {

@@ -97,21 +97,45 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksLongWords) {
   EXPECT_EQ(Lines(Lay("aa bb cc", 20, 1000, s)), (L{"aa bb cc"}));
 }
 
-TEST(TextLayout, CjkBreaksBetweenCharactersButNotBeforeClosingMarks) {
-  struct Case { const char* text; float width; L lines; };
+TEST(TextLayout, CjkBreaksByTheLanguagesRules) {
+  struct Case { const char* lang; const char* text; float width; L lines; };
   for (const Case& c : {
-           Case{"一二三四五", 30, {"一二三", "四五"}},
-           Case{"一二三。四", 30, {"一二", "三。四"}},         // 。 never starts a line
-           Case{"一二「三四", 30, {"一二", "「三四"}},         // 「 never ends a line
-           Case{"ちょっと待って", 30, {"ちょっ", "と待っ", "て"}},
-           Case{"Hi世界abc", 40, {"Hi世界", "abc"}},
-           Case{"一二ーっ三", 30, {"一", "二ーっ", "三"}},   // long vowel mark and small kana stay with the one before
+           Case{"cn", "一二三。四", 30, {"一二", "三。四"}},        // 。 never starts a line
+           Case{"cn", "一二「三四", 30, {"一二", "「三四"}},        // 「 never ends a line
+           Case{"ja", "一二ーっ三", 30, {"一", "二ーっ", "三"}},  // long vowel mark and small kana stay with the one before
+           Case{"ja", "ちょっと待って", 30, {"ちょっ", "と", "待って"}},  // between words where it can
+           Case{"cn", "Hi世界abc", 40, {"Hi世界", "abc"}},
+           Case{"cn", "花费 2 个提示", 45, {"花费 ", "2 个提示"}},  // a number stays with its counter
+           Case{"ja", "ヒント2個です", 40, {"ヒント", "2個です"}},
        }) {
-    EXPECT_EQ(Lines(Lay(c.text, c.width)), c.lines) << c.text;
+    TextSettings s;
+    s.language = c.lang;
+    EXPECT_EQ(Lines(Lay(c.text, c.width, 1000, s)), c.lines) << c.lang << " " << c.text;
   }
-  EXPECT_TRUE(IsCjk(U'字'));
-  EXPECT_TRUE(IsNoLineStart(U'ー'));
-  EXPECT_TRUE(IsNoLineEnd(U'（'));
+}
+
+TEST(TextLayout, ShortCjkLabelsWrapBetweenWords) {
+  // "隐私政策" is two words, 隐私 and 政策: at three characters a line the break falls between them,
+  // not after 隐私政.
+  TextSettings s;
+  s.language = "cn";
+  auto r = Lay("隐私政策", 30, 1000, s);
+  EXPECT_EQ(Lines(r), (L{"隐私", "政策"}));
+  EXPECT_FALSE(r.splitWord);
+  // The same width with no word boundary in reach has to split a word, and says so.
+  auto one = Lay("プライバシーポリシー", 30, 1000, TextSettings{.language = "ja"});
+  EXPECT_TRUE(one.splitWord);
+  EXPECT_FALSE(one.brokeWord);
+  // Best fit chooses the size that keeps words whole.
+  FakeMetrics m;
+  TextSettings b;
+  b.language = "cn";
+  b.bestFit = true;
+  b.minSize = 4;
+  b.maxSize = 40;
+  auto fit = LayoutText("隐私政策", b, {60, 60}, m);
+  EXPECT_FALSE(fit.splitWord);
+  EXPECT_EQ(fit.fontSize, 20);  // two lines of two characters: 2 × 1.5 s <= 60
 }
 
 TEST(TextLayout, EmojiAreClustersThatBreakLikeIdeographs) {

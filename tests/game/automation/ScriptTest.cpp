@@ -130,6 +130,15 @@ TEST_F(ScriptTest, TapsThroughTheEventSystemAndChecksFields) {
   EXPECT_EQ(Run("tap @-300,500\nexpect field $clicks 5\n"), 0);  // a tap on nothing
 }
 
+TEST_F(ScriptTest, ATargetWithAnOffsetIsAPointThatFarFromItsCentre) {
+  // Btn is 200 square about (100, -200): +50,160 reaches (150, -40), above it, so the tap misses;
+  // -50,-60 lands on it.
+  EXPECT_EQ(Run("tap Btn+50,160\nexpect field $clicks 0\ntap Btn+-50,-60\nexpect field $clicks 1\n"), 0);
+  std::string out;
+  EXPECT_EQ(Run("tap Btn+x,1\n", &out), 1);
+  EXPECT_NE(out.find("bad offset in 'Btn+x,1'"), std::string::npos) << out;
+}
+
 TEST_F(ScriptTest, FailuresNameLineCommandExpectedAndFound) {
   struct Case {
     std::string script, mustContain;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Text.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -66,6 +68,7 @@ TEST_F(ConfigManagerTest, StoredLanguageWinsAndReloadsOnlyOnChange) {
   ConfigManager::Init();
   ConfigManager::Init();
   EXPECT_EQ(ConfigManager::GetLanguage(), LanguageType::de);
+  EXPECT_EQ(zn::Text::language(), "de") << "labels lay out in the game's language";
   EXPECT_EQ(gSwitches, 1);
   EXPECT_EQ(Localization::GetText("hello"), "Hallo");
   const ConfigModel* first = ConfigManager::Current();
@@ -78,6 +81,7 @@ TEST_F(ConfigManagerTest, StoredLanguageWinsAndReloadsOnlyOnChange) {
 
   ConfigManager::SetLanguage(LanguageType::ja);
   EXPECT_EQ(gSwitches, 2);
+  EXPECT_EQ(zn::Text::language(), "ja");
   EXPECT_EQ(Localization::CurrentLanguage(), "en") << "the table has no ja column";
   EXPECT_EQ(first->GetQuestionModel(0).question, "ja1") << "lookups use the current model";
   EXPECT_FALSE(zn::Prefs::HasKey("LanguageType") && zn::Prefs::GetInt("LanguageType") != int(LanguageType::de));

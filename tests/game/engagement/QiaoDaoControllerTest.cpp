@@ -14,6 +14,7 @@
 #include "game/data/Localization.h"
 #include "game/data/UserModel.h"
 #include "game/engagement/QiaoDaoManager.h"
+#include "game/ui/UtilsHud.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/social/SocialSdk.h"
 
@@ -75,8 +76,13 @@ TEST_F(QiaoDaoControllerTest, OpensByItselfOnAFreshInstallAndClaimsOncePerDay) {
   EXPECT_EQ(board->items[1]->dayText->text(), "Day 2");
   EXPECT_EQ(social->Count("qiaodao_first_show"), 1);
 
+  zn::GameObject* toast = zn::GameObject::Create("Msg");
+  toast->AddComponent<zn::Text>();
+  toast->AddComponent<HudMsg>();
   board->receiveButton->Press();
   EXPECT_EQ(tips, std::vector<int>{1});
+  EXPECT_TRUE(toast->activeSelf()) << "the claim is confirmed";
+  EXPECT_EQ(toast->GetComponent<zn::Text>()->text(), "+1 💡");
   EXPECT_EQ(QiaoDaoManager::QiaoDaoCount(), 1);
   Frames(30);
   EXPECT_FALSE(board->gameObject()->activeSelf());
@@ -102,9 +108,13 @@ TEST_F(QiaoDaoControllerTest, DoubleClaimOnDayFourGivesFourTipsOnceWhateverTheVi
   EXPECT_TRUE(tips.empty()) << "the claim is spent before the video ends";
   EXPECT_EQ(QiaoDaoManager::QiaoDaoCount(), 4);
   EXPECT_TRUE(QiaoDaoManager::TodayQiaoDao());
+  zn::GameObject* toast = zn::GameObject::Create("Msg");
+  toast->AddComponent<zn::Text>();
+  toast->AddComponent<HudMsg>();
   board->CompleteMethod(false, "House");
   board->CompleteMethod(true, "House");
   EXPECT_EQ(tips, std::vector<int>{4});
+  EXPECT_EQ(toast->GetComponent<zn::Text>()->text(), "+4 💡");
 
   // The next day wraps after day 5: day 5 now, then day 1.
   now += kDay;
@@ -128,6 +138,23 @@ TEST_F(QiaoDaoControllerTest, BackAfterTheSecondClaimLogsDayThree) {
   Board()->ClickBack();
   EXPECT_EQ(social->Count("qiaodao_3_close"), 1);
   EXPECT_EQ(social->Count("qiaodao_first_close"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QiaoDaoControllerTest, TheBoardSpeaksTheGamesLanguage) {
+  manager->ShowQiaoDao();
+  Frames(30);
+  QiaoDaoController* board = Board();
+  struct Case { LanguageType lang; const char* day2; const char* doubled; };
+  for (const Case& c : {Case{LanguageType::de, "Tag 2", "🎬 Doppelt abholen"}, Case{LanguageType::ja, "2日目", "🎬 2倍受け取る"},
+                        Case{LanguageType::cn, "第2天", "🎬 双倍领取"}, Case{LanguageType::en, "Day 2", "🎬 Claim ×2"}}) {
+    ConfigManager::SetLanguage(c.lang);  // the switch event reaches the open board
+    EXPECT_EQ(board->items[1]->dayText->text(), c.day2);
+    EXPECT_EQ(board->receiveDoubleText->text(), c.doubled);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <climits>
 #include "tests/game/play/PlayScene.h"
+#include "game/play/LevelSelectLinks.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/Text.h"
@@ -327,6 +328,38 @@ TEST_F(GameFlow, BannerRulesForListedLevelsChristmasAndNativeAdvertPopups) {
   EXPECT_FLOAT_EQ(sp->marginY(), 0);
 }
 
+// The game as shipped (no bridge): the banner the player sees follows every rule, and comes back
+// after each screen that closed it.
+TEST_F(GameFlow, TheShippedBannerFollowsLevelsSelectsOfferAndChristmas) {
+  Start(0, 10);
+  ASSERT_EQ(host.CurrentLevelNumber(), 10);
+  EXPECT_TRUE(ads->BannerVisible());
+  struct Screen { const char* open; const char* name; const char* back; };
+  for (const Screen& s : {Screen{"Menu/Select", "LevelSelectController", "Content/Back"},
+                          Screen{"Menu/Christ", "LevelSelectChristmasController", "Content/Back"}}) {
+    Press(s.open);
+    Seconds(0.6f);
+    EXPECT_FALSE(ads->BannerVisible()) << s.name << " is open";
+    PressIn(s.name, s.back);
+    Seconds(0.6f);
+    EXPECT_TRUE(ads->BannerVisible()) << "after " << s.name;
+  }
+  ASSERT_TRUE(LevelSelectLinks::ShowLimitedTime(600));
+  Seconds(0.6f);
+  EXPECT_FALSE(ads->BannerVisible()) << "the offer is open";
+  PressIn("LimitedTimePopUp", "Content/Back");
+  Seconds(0.6f);
+  EXPECT_TRUE(ads->BannerVisible()) << "after the offer";
+  Show(11);  // listed as banner-free
+  EXPECT_FALSE(ads->BannerVisible());
+  Show(12);
+  EXPECT_TRUE(ads->BannerVisible());
+  Global::christmas = true;
+  Level()->RefreshBanner();
+  EXPECT_FALSE(ads->BannerVisible()) << "the Christmas mode has no banner";
+  Global::christmas = false;
+}
+
 TEST_F(GameFlow, PictureHintHasNoNativeAdvertAndTheNextLevelClearsIt) {
   native->valid = native->loaded = true;
   Start(2);
@@ -509,4 +542,58 @@ TEST_F(GameFlow, ChristmasInvitationAtMostOnceADayInTheSeason) {
   Frame(3);
   EXPECT_TRUE(Open("ChristPopUp"));
 }
+}  // namespace zn::test
+
+namespace zn::test {
+
+TEST_F(GameFlow, TheFinishHeadingIsNotSaidTwice) {
+  Start(0, 1);
+  auto title = [&] {
+    Component* p = host.FindScreenOrPopup("FinishPopUp");
+    GameObject* g = p ? p->gameObject()->Find("Content/Panel/Title") : nullptr;
+    return g ? g->GetComponent<Text>() : nullptr;
+  };
+  auto show = [&](int level) {
+    Popups()->ShowFinish(level, false);
+    Seconds(0.5f);
+  };
+  auto hide = [&] {
+    Popups()->Find("FinishPopUp")->Hide();
+    Seconds(0.5f);
+  };
+  show(2);
+  ASSERT_NE(title(), nullptr);
+  EXPECT_TRUE(title()->gameObject()->activeSelf()) << "a line of its own: the heading stays";
+  hide();
+  // A level line that already says the heading ("Cluck cluck! Well done!" under "Well done!").
+  const std::string line = ConfigManager::Current()->GetQuestionModel(0).completeTip;
+  title()->SetText(line);
+  show(1);
+  EXPECT_FALSE(title()->gameObject()->activeSelf());
+  hide();
+  show(2);
+  EXPECT_TRUE(title()->gameObject()->activeSelf()) << "the next level's own line brings it back";
+}
+
+}  // namespace zn::test
+
+namespace zn::test {
+
+TEST_F(GameFlow, TheHouseRewardedAdvertPromisesNoAmountOfItsOwn) {
+  UseAds(AdFill::House);
+  Start(0, 1);
+  ASSERT_TRUE(LevelSelectLinks::ShowLimitedTime(600));
+  Seconds(0.6f);
+  PressIn("LimitedTimePopUp", "Content/Panel/Receive");  // the offer pays two tips
+  Frame(5);
+  GameObject* card = nullptr;
+  World::Get().ForEachRoot([&](GameObject* root) {
+    if (root->name() == "HouseRewarded") card = root;
+  });
+  ASSERT_NE(card, nullptr) << "the house advert is on screen";
+  for (Text* t : card->GetComponentsInChildren<Text>(true))
+    EXPECT_EQ(t->text().find("💡"), std::string::npos) << t->gameObject()->name() << ": " << t->text();
+  ads->CloseFullScreen();
+}
+
 }  // namespace zn::test

@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/app/ControllerManager.h"
 #include "game/app/EventCenter.h"
 #include "game/app/Global.h"
@@ -220,6 +221,41 @@ TEST_F(LevelSelectTest, AnEmptyChristmasListShowsOnlyTheHeader) {
   c->ItemClick(0);
   EXPECT_EQ(Shown(), 0);
   EXPECT_FALSE(Global::christmas);
+}
+
+}  // namespace
+
+namespace {
+
+zn::Rect WorldBox(zn::RectTransform* rt) {
+  zn::Vec3 c[4];
+  rt->GetWorldCorners(c);
+  return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+TEST_F(LevelSelectTest, TheLastTileScrollsWhollyIntoView) {
+  UserModel::Get()->levelMaxId = 301;
+  LevelSelectController* s = Open();
+  zn::ListView* list = s->mListView.get();
+  ASSERT_NE(list, nullptr);
+  auto* scroll = list->GetComponent<zn::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetVerticalNormalizedPosition(0);
+  Frames(5);
+  zn::GameObject* lastRow = list->ShownItem(list->rowCount() - 1);
+  ASSERT_NE(lastRow, nullptr) << "the end of the list is shown";
+  zn::RectTransform* tile = lastRow->GetComponent<LevelRowItem>()->mItemList[0]->rectTransform();
+  zn::RectTransform* view = scroll->viewport ? scroll->viewport.get() : scroll->rectTransform();
+  zn::Rect t = WorldBox(tile), v = WorldBox(view);
+  const float unit = v.width / view->size().x;  // world units per layout unit
+  EXPECT_GE(t.y, v.y - 0.5f * unit) << "the last tile's bottom is cut off by " << (v.y - t.y) / unit << " units";
+  EXPECT_LE(t.yMax(), v.yMax() + 0.5f * unit);
+  // ... and the view itself ends on the screen.
+  zn::Transform* top = view;
+  while (top->parent()) top = top->parent();
+  zn::Rect screen = WorldBox(top->gameObject()->rectTransform());
+  EXPECT_GE(v.y, screen.y - 0.5f * unit) << "the list runs " << (screen.y - v.y) / unit << " units below the screen";
+  EXPECT_GE(t.y, screen.y - 0.5f * unit);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <set>
 #include <unistd.h>
 
 #include "game/play/MenuController.h"
@@ -72,6 +73,21 @@ class MenuControllerTest : public ::testing::Test {
   std::unique_ptr<zn::Vibrator> previous;
   std::vector<std::string> opened;
 };
+
+TEST_F(MenuControllerTest, EverySwitchShowsOffAsACrossedOutPicture) {
+  ASSERT_EQ(menu->settingSprite.size(), 6u);
+  // Pairs (on, off) for music, sound effects and vibration: off is struck through, at a glance.
+  const std::set<std::string> struck = {"emoji:🔇", "emoji:🔕", "emoji:📴"};
+  std::set<std::string> offs;
+  for (size_t i = 0; i < 6; i += 2) {
+    const std::string& on = menu->settingSprite[i]->id();
+    const std::string& off = menu->settingSprite[i + 1]->id();
+    EXPECT_FALSE(struck.count(on)) << on;
+    EXPECT_TRUE(struck.count(off)) << "switch " << i / 2 << " shows off as " << off;
+    offs.insert(off);
+  }
+  EXPECT_EQ(offs.size(), 3u) << "each switch has its own off picture";
+}
 
 TEST_F(MenuControllerTest, SwitchesTakeEffectAreStoredAndSurviveARestart) {
   ASSERT_EQ(menu->settingSprite.size(), 6u);

@@ -1,0 +1,3 @@
+#include "game/levels/common/OffScreen.h"
+
+ZN_REGISTER(OffScreen)
