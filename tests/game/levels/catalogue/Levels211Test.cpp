@@ -347,12 +347,12 @@ TEST_F(Levels211, Level239AFlickAcrossAWallIsCaughtOnTheWay) {
   auto* l = Show<Level239>(239);
   ASSERT_NE(l, nullptr);
   // One single step from below the first wall to above it: the landing spot touches no wall.
-  Run("finger 0 down Ball\nfinger 0 move @-250,-338\nfinger 0 move @-250,-88\n");
+  Run("finger 0 down Ball\nfinger 0 move @-250,-408\nfinger 0 move @-250,-158\n");
   EXPECT_TRUE(l->_showError);
   EXPECT_EQ(l->errorCount(), 1);
-  Run("finger 0 up @-250,-88\nwait 1.1\n");
+  Run("finger 0 up @-250,-158\nwait 1.1\n");
   EXPECT_FALSE(l->_showError);
-  EXPECT_LT(Vec3::Distance(l->qiu->transform()->localPosition(), Vec3{-250, -350, 0}), 0.5f);
+  EXPECT_LT(Vec3::Distance(l->qiu->transform()->localPosition(), Vec3{-250, -420, 0}), 0.5f);
 }
 
 }  // namespace
