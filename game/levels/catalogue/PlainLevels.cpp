@@ -64,6 +64,8 @@ ZN_PLAIN_LEVEL(Level191, LevelBasePage)
 
 
 // 211–240
+ZN_PLAIN_LEVEL(Level213, DragNearLevel)
+ZN_PLAIN_LEVEL(Level223, LevelBasePage)
 
 
 // 241–270
