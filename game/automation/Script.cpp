@@ -16,8 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/core/World.h"
 #include "engine/resources/FieldAccess.h"
-#include "game/automation/AutomationHost.h"
 #include "game/data/Localization.h"
+#include "game/automation/AutomationHost.h"
 #include "game/framework/time/DateTime.h"
 #include "game/framework/time/DeviceClock.h"
 
@@ -71,7 +71,8 @@ const std::map<std::string, Verb>& Verbs() {
       {"orientation", {1, 1}}, {"battery", {2, 2}},   {"brightness", {1, 1}},  {"type", {1, -1}},
       {"key", {1, 2}},         {"wait", {1, 1}},      {"frames", {1, 1}},      {"repeat", {2, -1}},
       {"expect", {1, 3}},      {"dump", {0, 1}},      {"screenshot", {1, 1}},  {"gyro", {1, 1}},
-      {"clock", {2, 2}},       {"seed", {1, 1}},      {"type-text", {1, 1}},
+      {"clock", {2, 2}},       {"seed", {1, 1}},        {"type-shown", {1, 1}},
+      {"type-localised", {1, 1}},
   };
   return v;
 }
@@ -511,12 +512,21 @@ struct ScriptRunner::Impl {
       host.StepFrame();
       return true;
     }
-    // An answer that differs by language: the text under KEY in the current language, as a player who
-    // reads the question in that language would type it.
-    if (verb == "type-text") {
-      std::string text = Localization::GetText(w[1]);
-      if (text.empty() || text == w[1]) return Fail("no text under the key '" + w[1] + "'");
+    if (verb == "type-shown") {
+      // Types what an object shows, as a player reads a label and types it (the same in every language).
+      GameObject* g = nullptr;
+      if (!ResolveObject(w[1], g)) return false;
+      std::string text;
+      if (!ObjectText(g, text)) return Fail(w[1] + " has no text");
       Input::InjectText(text);
+      host.StepFrame();
+      return true;
+    }
+    if (verb == "type-localised") {
+      // Types a word as a player of the current language knows it: the text table's entry KEY.
+      const std::string word = Localization::GetText(w[1]);
+      if (word.empty()) return Fail("no text '" + w[1] + "'");
+      Input::InjectText(word);
       host.StepFrame();
       return true;
     }

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "game/automation/AutomationHost.h"
 #include "game/automation/Script.h"
@@ -56,16 +57,6 @@ class ScriptKeyProbe : public Component {
   }
 };
 ZN_REGISTER(ScriptKeyProbe)
-
-// Collects the text the input layer reports, frame by frame.
-class ScriptTextProbe : public Component {
-  ZN_COMPONENT(ScriptTextProbe, Component)
- public:
-  std::string typed;
-  uint8_t UpdateMask() const override { return kUpdate; }
-  void Update() override { typed += Input::inputString(); }
-};
-ZN_REGISTER(ScriptTextProbe)
 
 class FakeHost : public AutomationHost {
  public:
@@ -232,18 +223,6 @@ TEST_F(ScriptTest, KeyDownHoldsTheKeyUntilKeyUp) {
   EXPECT_NE(out.find("unknown key 'nokey'"), std::string::npos) << out;
 }
 
-TEST_F(ScriptTest, TypeTextTypesTheKeysTextInTheCurrentLanguage) {
-  Localization::Init("Key,en,ja\nanswer,word,言葉\n", "ja");
-  auto* probe = host.root->AddComponent<ScriptTextProbe>();
-  EXPECT_EQ(Run("type-text answer\n"), 0);
-  EXPECT_EQ(probe->typed, "言葉");
-  std::string out;
-  EXPECT_EQ(Run("type-text missing\n", &out), 1) << "a key without text types nothing";
-  EXPECT_NE(out.find("missing"), std::string::npos) << out;
-  EXPECT_EQ(probe->typed, "言葉");
-  Localization::Clear();
-}
-
 TEST_F(ScriptTest, GyroSetsTheAttitudeAndTheRateFollowsFromTheChange) {
   Input::SetGyroEnabled(true);
   EXPECT_EQ(Run("gyro 10,20,30\n"), 0);
@@ -331,6 +310,26 @@ TEST_F(ScriptTwoFingerTest, FingerCommandsHoldTwoDragsOpenTogether) {
   EXPECT_EQ(Run("finger 0 up @-200,0\nfinger 1 up @300,300\nframes 1\n"), 0);
   EXPECT_EQ(Input::touchCount(), 0);
   EXPECT_LT(Vec2::Distance(Layout(a), {-200, 30}), 0.5f) << "a lifted finger leaves its picture where it is";
+}
+
+TEST_F(ScriptTest, TypeShownTypesWhatALabelShows) {
+  GameObject* note = GameObject::Create("Note", host.root);
+  note->AddComponent<Text>()->SetText("TULIP 42");
+  EXPECT_EQ(Run("type-shown Note\n"), 0);
+  EXPECT_EQ(Input::inputString(), "TULIP 42") << "the frame after the command saw the label's text typed";
+  std::string out;
+  EXPECT_EQ(Run("type-shown Btn\n", &out), 1) << "an object without a label has nothing to read";
+  EXPECT_NE(out.find("has no text"), std::string::npos) << out;
+}
+
+TEST_F(ScriptTest, TypeLocalisedTypesTheWordOfTheCurrentLanguage) {
+  Localization::Init("Key,en,cn,pt,es,de,ja\nlevel_x_word,FROG,青蛙,SAPO,RANA,FROSCH,カエル\n", "cn");
+  EXPECT_EQ(Run("type-localised level_x_word\n"), 0);
+  EXPECT_EQ(Input::inputString(), "青蛙");
+  std::string out;
+  EXPECT_EQ(Run("type-localised level_x_missing\n", &out), 1);
+  EXPECT_NE(out.find("no text"), std::string::npos) << out;
+  Localization::Clear();
 }
 
 TEST_F(ScriptTest, SeedRestartsTheGameRandomGenerator) {
