@@ -1,0 +1,127 @@
+// The rules of levels 271-300 that a walkthrough does not reach (restarts, exact limits), and the
+// hole that things come out of.
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "game/levels/catalogue/Level296.h"
+#include "game/levels/common/Level296Hole.h"
+#include "tests/game/levels/catalogue/LevelHost.h"
+
+namespace zn::test {
+namespace {
+
+using Levels271 = LevelScene;
+
+void StepFor(LevelHost& host, float seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) host.StepFrame();
+}
+
+Level296Hole* MakeHole(float scale) {
+  GameObject* g = GameObject::Create("Hole");
+  g->transform()->SetLocalScale({scale, scale, 1});
+  GameObject::Create("Picture", g);
+  GameObject::Create("ShowPoint", g)->transform()->SetLocalPosition({0, 60, 0});
+  GameObject::Create("HidePoint", g)->transform()->SetLocalPosition({0, -100, 0});
+  g->AddComponent<Button>();
+  auto* hole = g->AddComponent<Level296Hole>();
+  hole->rabbitTemplate = Resources::LoadTemplate("Levels/Level300/Hole/Rabbit");
+  hole->bombTemplate = Resources::LoadTemplate("Levels/Level300/Hole/Bomb");
+  return hole;
+}
+
+TEST_F(Levels271, HoleBringsAThingUpBehindItsPictureAndTakesItBackDown) {
+  Level296Hole* hole = MakeHole(2);
+  ASSERT_TRUE(hole->_showPoint && hole->_hidePoint);
+  int clicks = 0;
+  hole->onClick.Add(Callback<Level296Hole*>([&](Level296Hole* h) { clicks += h == hole; }));
+  hole->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(clicks, 1);
+
+  GameObject* done = nullptr;
+  hole->ShowObject(Level296Hole::GOType::rabbit, -1, [&](GameObject* g) { done = g; });
+  ASSERT_EQ(hole->showCount(), 1);  // counted at once
+  EXPECT_TRUE(hole->isGoOuting);
+  GameObject* rabbit = hole->gameObject()->GetChild(0);
+  EXPECT_EQ(rabbit, hole->_showGameObj[0].get());
+  EXPECT_FLOAT_EQ(rabbit->transform()->localScale().x, 0.5f);  // keeps its size in the doubled hole
+  EXPECT_FLOAT_EQ(rabbit->transform()->localPosition().y, -100);
+  // Nothing else comes out while it moves, and a type without a template never does.
+  hole->ShowObject(Level296Hole::GOType::bomb);
+  EXPECT_EQ(hole->showCount(), 1);
+  StepFor(host, 0.35f);
+  EXPECT_EQ(done, nullptr);
+  StepFor(host, 0.1f);  // the default 0.4 s
+  EXPECT_EQ(done, rabbit);
+  EXPECT_FALSE(hole->isGoOuting);
+  EXPECT_FLOAT_EQ(rabbit->transform()->localPosition().y, 60);
+  hole->ShowObject(Level296Hole::GOType::snake);
+  EXPECT_EQ(hole->showCount(), 1);
+
+  Ref<GameObject> ref(rabbit);
+  int hidden = 0;
+  hole->HideObject(rabbit, 0.2f, [&](GameObject*) { ++hidden; });
+  hole->HideObject(rabbit, 0.2f, [&](GameObject*) { ++hidden; });  // busy: refused
+  StepFor(host, 0.3f);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(hole->showCount(), 0);
+  EXPECT_FALSE(ref.get());
+}
+
+TEST_F(Levels271, HoleClearTakesEverythingAwayEvenMidMove) {
+  Level296Hole* hole = MakeHole(1);
+  hole->ShowObject(Level296Hole::GOType::bomb);
+  Ref<GameObject> bomb(hole->_showGameObj[0].get());
+  hole->Clear();
+  EXPECT_EQ(hole->showCount(), 0);
+  EXPECT_FALSE(hole->isGoOuting);
+  StepFor(host, 0.5f);
+  EXPECT_FALSE(bomb.get());
+  hole->ShowObject(Level296Hole::GOType::rabbit);
+  EXPECT_EQ(hole->showCount(), 1);
+}
+
+TEST_F(Levels271, Level296TheEggComesOutOfTheOneFreeHole) {
+  auto* l = Show<Level296>(296);
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->holes.size(), 6u);
+  // Holes taken but one: the egg comes out of the free one.
+  for (int i = 0; i < 3; ++i) l->holes[i]->ShowObject(Level296Hole::GOType::rabbit, 0);
+  l->holes[3]->ShowObject(Level296Hole::GOType::rabbit, 0);
+  l->holes[4]->ShowObject(Level296Hole::GOType::rabbit, 0);
+  StepFor(host, 0.1f);
+  Run("orientation portrait-upside-down\nwait 0.5\n");
+  EXPECT_TRUE(l->_isReadyCompletion);
+  EXPECT_EQ(l->holes[5]->showCount(), 1);
+  Run("orientation portrait\nwait 0.1\nexpect won\n");
+}
+
+TEST_F(Levels271, Level296WithEveryHoleTakenTheTurnWaitsAndALostLevelIgnoresIt) {
+  auto* l = Show<Level296>(296);
+  ASSERT_NE(l, nullptr);
+  // Every hole taken: turning over does nothing until a hole is free.
+  for (auto& h : l->holes) h->ShowObject(Level296Hole::GOType::rabbit, 0);
+  StepFor(host, 0.1f);
+  Run("orientation portrait-upside-down\nwait 0.3\nexpect not-won\n");
+  EXPECT_FALSE(l->_isReadyCompletion);
+  l->Refresh();
+  // Lost: the turn during the wait before the restart neither readies nor wins.
+  Run("orientation portrait\ntap Hole1\ntap Hole2\ntap Hole3\ntap Hole4\nexpect errors 1\n"
+      "orientation portrait-upside-down\nwait 0.3\norientation portrait\nwait 0.3\nexpect not-won\n");
+  EXPECT_FALSE(l->_isReadyCompletion);
+  StepFor(host, 0.6f);
+  EXPECT_EQ(l->_clickCount, 0);
+  EXPECT_FALSE(l->_isDead);
+}
+
+TEST_F(Levels271, Level296ArrowKeysStandInForTurningThePhone) {
+  auto* l = Show<Level296>(296);
+  ASSERT_NE(l, nullptr);
+  // Held, the up arrow is the phone upside down, and the upright reading does not count meanwhile.
+  Run("key UpArrow down\nwait 0.5\nexpect not-won\n");
+  EXPECT_TRUE(l->_isReadyCompletion);
+  Run("key DownArrow down\nwait 0.1\nexpect won\n");
+}
+
+}  // namespace
+}  // namespace zn::test
