@@ -55,6 +55,7 @@ ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 271–300
+ZN_PLAIN_LEVEL(Level271, LevelBasePage)
 
 
 // 301–349
