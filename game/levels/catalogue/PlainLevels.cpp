@@ -56,6 +56,7 @@ ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 // 271–300
 ZN_PLAIN_LEVEL(Level271, LevelBasePage)
+ZN_PLAIN_LEVEL(Level273, LevelBasePage)
 
 
 // 301–349

@@ -4,6 +4,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/interaction/EventCallBack.h"
+#include "game/levels/catalogue/Level274.h"
 #include "game/levels/catalogue/Level296.h"
 #include "game/levels/common/Level296Hole.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
@@ -28,6 +31,25 @@ Level296Hole* MakeHole(float scale) {
   hole->rabbitTemplate = Resources::LoadTemplate("Levels/Level300/Hole/Rabbit");
   hole->bombTemplate = Resources::LoadTemplate("Levels/Level300/Hole/Bomb");
   return hole;
+}
+
+TEST_F(Levels271, Level274PagesFollowTheOffsetAndASecondFingerHoldsThemStill) {
+  auto* l = Show<Level274>(274);
+  ASSERT_NE(l, nullptr);
+  EXPECT_FALSE(l->blueButton->interactable);  // locked on the first frame
+  EXPECT_EQ(l->_currentOffset, 0);
+  EXPECT_FLOAT_EQ(l->dragMovesList[2]->rectTransform()->anchoredPosition().x, 619);
+  RectTransform* content = l->scrollRect->content.get();
+  const float x0 = content->localPosition().x;
+  Run("finger 1 down BlueButton+0,-100\nfinger 0 down Pages+200,-180\nfinger 0 move Pages+0,-180\n"
+      "finger 0 move Pages+-300,-180\nfinger 0 up Pages+-300,-180\nfinger 1 up BlueButton+0,-100\n");
+  EXPECT_FLOAT_EQ(content->localPosition().x, x0);
+  // A page and a bit to the left: the pieces move one page on.
+  Run("drag Pages+250,-180 to Pages+-450,-180 in 0.4\nwait 0.3\n");
+  EXPECT_EQ(l->_currentOffset, 1);
+  EXPECT_FLOAT_EQ(l->dragMovesList[0]->rectTransform()->anchoredPosition().x, 0);
+  l->Refresh();
+  EXPECT_EQ(l->_currentOffset, 1);  // the page shown is kept
 }
 
 TEST_F(Levels271, HoleBringsAThingUpBehindItsPictureAndTakesItBackDown) {
