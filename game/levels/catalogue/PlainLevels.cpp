@@ -57,6 +57,9 @@ ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 // 271–300
 ZN_PLAIN_LEVEL(Level271, LevelBasePage)
 ZN_PLAIN_LEVEL(Level273, LevelBasePage)
+ZN_PLAIN_LEVEL(Level275, LevelBasePage)
+ZN_PLAIN_LEVEL(Level277, LevelBasePage)
+ZN_PLAIN_LEVEL(Level279, LevelBasePage)
 
 
 // 301–349

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/interaction/EventCallBack.h"
 #include "game/levels/catalogue/Level274.h"
+#include "game/levels/catalogue/Level276.h"
 #include "game/levels/catalogue/Level296.h"
 #include "game/levels/common/Level296Hole.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
@@ -50,6 +51,24 @@ TEST_F(Levels271, Level274PagesFollowTheOffsetAndASecondFingerHoldsThemStill) {
   EXPECT_FLOAT_EQ(l->dragMovesList[0]->rectTransform()->anchoredPosition().x, 0);
   l->Refresh();
   EXPECT_EQ(l->_currentOffset, 1);  // the page shown is kept
+}
+
+TEST_F(Levels271, Level276CountsPiecesCloserThan150AndRestartSendsThemHome) {
+  auto* l = Show<Level276>(276);
+  ASSERT_NE(l, nullptr);
+  const Vec3 home = l->shupians[0]->transform()->localPosition();
+  for (int i = 0; i < 6; ++i) {
+    const Transform* place = i < 3 ? l->left.get() : l->right.get();
+    const float dx = i == 5 ? 150.0f : 149.0f;
+    l->shupians[static_cast<size_t>(i)]->transform()->SetLocalPosition(place->localPosition() + Vec3{dx, 0, 0});
+  }
+  EXPECT_EQ(l->CountNear(l->left.get()), 3);
+  EXPECT_EQ(l->CountNear(l->right.get()), 2);
+  l->OnDropped();
+  EXPECT_FALSE(l->isLevelComplete);
+  l->Refresh();
+  StepFor(host, 0.1f);
+  EXPECT_EQ(l->shupians[0]->transform()->localPosition(), home);
 }
 
 TEST_F(Levels271, HoleBringsAThingUpBehindItsPictureAndTakesItBackDown) {
