@@ -42,11 +42,11 @@ TEST_F(Levels271, Level274PagesFollowTheOffsetAndASecondFingerHoldsThemStill) {
   EXPECT_FLOAT_EQ(l->dragMovesList[2]->rectTransform()->anchoredPosition().x, 619);
   RectTransform* content = l->scrollRect->content.get();
   const float x0 = content->localPosition().x;
-  Run("finger 1 down BlueButton+0,-100\nfinger 0 down Pages+200,-180\nfinger 0 move Pages+0,-180\n"
-      "finger 0 move Pages+-300,-180\nfinger 0 up Pages+-300,-180\nfinger 1 up BlueButton+0,-100\n");
+  Run("finger 1 down BlueButton+0,-100\nfinger 0 down Pages+200,-100\nfinger 0 move Pages+0,-100\n"
+      "finger 0 move Pages+-300,-100\nfinger 0 up Pages+-300,-100\nfinger 1 up BlueButton+0,-100\n");
   EXPECT_FLOAT_EQ(content->localPosition().x, x0);
   // A page and a bit to the left: the pieces move one page on.
-  Run("drag Pages+250,-180 to Pages+-450,-180 in 0.4\nwait 0.3\n");
+  Run("drag Pages+250,-100 to Pages+-450,-100 in 0.4\nwait 0.3\n");
   EXPECT_EQ(l->_currentOffset, 1);
   EXPECT_FLOAT_EQ(l->dragMovesList[0]->rectTransform()->anchoredPosition().x, 0);
   l->Refresh();
