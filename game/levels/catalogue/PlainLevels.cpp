@@ -60,6 +60,10 @@ ZN_PLAIN_LEVEL(Level273, LevelBasePage)
 ZN_PLAIN_LEVEL(Level275, LevelBasePage)
 ZN_PLAIN_LEVEL(Level277, LevelBasePage)
 ZN_PLAIN_LEVEL(Level279, LevelBasePage)
+ZN_PLAIN_LEVEL(Level281, LevelBasePage)
+ZN_PLAIN_LEVEL(Level283, LevelBasePage)
+ZN_PLAIN_LEVEL(Level284, LevelBasePage)
+ZN_PLAIN_LEVEL(Level285, LevelBasePage)
 
 
 // 301–349
