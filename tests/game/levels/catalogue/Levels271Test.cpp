@@ -8,6 +8,9 @@
 #include "game/interaction/EventCallBack.h"
 #include "game/levels/catalogue/Level274.h"
 #include "game/levels/catalogue/Level276.h"
+#include "game/levels/catalogue/Level286.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "game/levels/catalogue/Level296.h"
 #include "game/levels/common/Level296Hole.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
@@ -69,6 +72,27 @@ TEST_F(Levels271, Level276CountsPiecesCloserThan150AndRestartSendsThemHome) {
   l->Refresh();
   StepFor(host, 0.1f);
   EXPECT_EQ(l->shupians[0]->transform()->localPosition(), home);
+}
+
+TEST_F(Levels271, Level286RubsCountOnlyStrictlyInsideTheBoxAndTheHundredAndFirstWarmsThePiece) {
+  auto* l = Show<Level286>(286);
+  ASSERT_NE(l, nullptr);
+  Transform* stick = l->drags[0]->transform();
+  for (Vec3 edge : {Vec3{-140, -240, 0}, Vec3{0, -200, 0}, Vec3{140, -240, 0}, Vec3{0, -280, 0}}) {
+    stick->SetLocalPosition(edge);
+    l->RubStep(0);
+  }
+  EXPECT_EQ(l->countList[0], 0);
+  stick->SetLocalPosition({139, -201, 0});
+  for (int i = 0; i < 100; ++i) l->RubStep(0);
+  EXPECT_NE(l->dragsImage[0]->sprite, l->image2);
+  l->RubStep(0);
+  EXPECT_EQ(l->dragsImage[0]->sprite, l->image2);
+  EXPECT_EQ(l->countList[1], 0);
+  l->Refresh();
+  EXPECT_EQ(l->countList[0], 0);
+  EXPECT_EQ(l->dragsImage[0]->sprite, l->image1);
+  EXPECT_FALSE(l->fire->activeSelf());
 }
 
 TEST_F(Levels271, HoleBringsAThingUpBehindItsPictureAndTakesItBackDown) {
