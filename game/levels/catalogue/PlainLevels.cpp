@@ -75,6 +75,8 @@ ZN_PLAIN_LEVEL(Level281, LevelBasePage)
 ZN_PLAIN_LEVEL(Level283, LevelBasePage)
 ZN_PLAIN_LEVEL(Level284, LevelBasePage)
 ZN_PLAIN_LEVEL(Level285, LevelBasePage)
+ZN_PLAIN_LEVEL(Level287, LevelBasePage)
+ZN_PLAIN_LEVEL(Level289, LevelBasePage)
 
 
 // 301–349
