@@ -77,6 +77,8 @@ ZN_PLAIN_LEVEL(Level284, LevelBasePage)
 ZN_PLAIN_LEVEL(Level285, LevelBasePage)
 ZN_PLAIN_LEVEL(Level287, LevelBasePage)
 ZN_PLAIN_LEVEL(Level289, LevelBasePage)
+ZN_PLAIN_LEVEL(Level291, LevelBasePage)
+ZN_PLAIN_LEVEL(Level293, LevelBasePage)
 
 
 // 301–349
