@@ -79,6 +79,7 @@ ZN_PLAIN_LEVEL(Level287, LevelBasePage)
 ZN_PLAIN_LEVEL(Level289, LevelBasePage)
 ZN_PLAIN_LEVEL(Level291, LevelBasePage)
 ZN_PLAIN_LEVEL(Level293, LevelBasePage)
+ZN_PLAIN_LEVEL(Level295, LevelBasePage)
 
 
 // 301–349

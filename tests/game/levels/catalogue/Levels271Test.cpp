@@ -9,6 +9,7 @@
 #include "game/levels/catalogue/Level274.h"
 #include "game/levels/catalogue/Level276.h"
 #include "game/levels/catalogue/Level286.h"
+#include "game/levels/catalogue/Level294.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "game/levels/catalogue/Level296.h"
@@ -93,6 +94,27 @@ TEST_F(Levels271, Level286RubsCountOnlyStrictlyInsideTheBoxAndTheHundredAndFirst
   EXPECT_EQ(l->countList[0], 0);
   EXPECT_EQ(l->dragsImage[0]->sprite, l->image1);
   EXPECT_FALSE(l->fire->activeSelf());
+}
+
+TEST_F(Levels271, Level294CatchingAt90DegreesWinsAndAt91Restarts) {
+  auto* l = Show<Level294>(294);
+  ASSERT_NE(l, nullptr);
+  auto catchAt = [&](float before) {  // one frame adds 100/60 degrees
+    l->Refresh();
+    l->_angle = before;
+    l->handle->transform()->SetLocalPosition(l->axeTransform->localPosition());
+    host.StepFrame();
+  };
+  catchAt(89.5f);  // 91.17
+  EXPECT_TRUE(l->_finished);
+  EXPECT_FALSE(l->isLevelComplete);
+  EXPECT_EQ(l->errorCount(), 1);
+  StepFor(host, 1.6f);
+  EXPECT_FALSE(l->_finished);  // restarted
+  EXPECT_LT(l->_angle, 20.0f);  // spinning again from 0
+  catchAt(448.5f);  // 450.17: 90 on the second turn
+  EXPECT_TRUE(l->isLevelComplete);
+  EXPECT_FALSE(l->handle->enabelDrag);
 }
 
 TEST_F(Levels271, HoleBringsAThingUpBehindItsPictureAndTakesItBackDown) {
