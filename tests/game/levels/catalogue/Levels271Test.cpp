@@ -1,5 +1,6 @@
 // The rules of levels 271-300 that a walkthrough does not reach (restarts, exact limits), and the
 // hole that things come out of.
+#include <cstdio>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -19,7 +20,20 @@
 namespace zn::test {
 namespace {
 
-using Levels271 = LevelScene;
+// The levels are shown by their record's name, so these rules hold wherever the record sits in
+// the list while earlier batches are still on their way.
+class Levels271 : public LevelScene {
+ public:
+  template <class T>
+  T* ShowNamed(int number) {
+    char name[8];
+    std::snprintf(name, sizeof name, "%03d", number);
+    for (int i = 0; i < host.questions.Count(); ++i)
+      if (host.questions.GetModel(i).name == name) return Show<T>(i + 1);
+    ADD_FAILURE() << "no record named " << name;
+    return nullptr;
+  }
+};
 
 void StepFor(LevelHost& host, float seconds) {
   for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) host.StepFrame();
@@ -39,7 +53,7 @@ Level296Hole* MakeHole(float scale) {
 }
 
 TEST_F(Levels271, Level274PagesFollowTheOffsetAndASecondFingerHoldsThemStill) {
-  auto* l = Show<Level274>(274);
+  auto* l = ShowNamed<Level274>(274);
   ASSERT_NE(l, nullptr);
   EXPECT_FALSE(l->blueButton->interactable);  // locked on the first frame
   EXPECT_EQ(l->_currentOffset, 0);
@@ -58,7 +72,7 @@ TEST_F(Levels271, Level274PagesFollowTheOffsetAndASecondFingerHoldsThemStill) {
 }
 
 TEST_F(Levels271, Level276CountsPiecesCloserThan150AndRestartSendsThemHome) {
-  auto* l = Show<Level276>(276);
+  auto* l = ShowNamed<Level276>(276);
   ASSERT_NE(l, nullptr);
   const Vec3 home = l->shupians[0]->transform()->localPosition();
   for (int i = 0; i < 6; ++i) {
@@ -76,7 +90,7 @@ TEST_F(Levels271, Level276CountsPiecesCloserThan150AndRestartSendsThemHome) {
 }
 
 TEST_F(Levels271, Level286RubsCountOnlyStrictlyInsideTheBoxAndTheHundredAndFirstWarmsThePiece) {
-  auto* l = Show<Level286>(286);
+  auto* l = ShowNamed<Level286>(286);
   ASSERT_NE(l, nullptr);
   Transform* stick = l->drags[0]->transform();
   for (Vec3 edge : {Vec3{-140, -240, 0}, Vec3{0, -200, 0}, Vec3{140, -240, 0}, Vec3{0, -280, 0}}) {
@@ -97,7 +111,7 @@ TEST_F(Levels271, Level286RubsCountOnlyStrictlyInsideTheBoxAndTheHundredAndFirst
 }
 
 TEST_F(Levels271, Level294CatchingAt90DegreesWinsAndAt91Restarts) {
-  auto* l = Show<Level294>(294);
+  auto* l = ShowNamed<Level294>(294);
   ASSERT_NE(l, nullptr);
   auto catchAt = [&](float before) {  // one frame adds 100/60 degrees
     l->Refresh();
@@ -169,7 +183,7 @@ TEST_F(Levels271, HoleClearTakesEverythingAwayEvenMidMove) {
 }
 
 TEST_F(Levels271, Level296TheEggComesOutOfTheOneFreeHole) {
-  auto* l = Show<Level296>(296);
+  auto* l = ShowNamed<Level296>(296);
   ASSERT_NE(l, nullptr);
   ASSERT_EQ(l->holes.size(), 6u);
   // Holes taken but one: the egg comes out of the free one.
@@ -184,7 +198,7 @@ TEST_F(Levels271, Level296TheEggComesOutOfTheOneFreeHole) {
 }
 
 TEST_F(Levels271, Level296WithEveryHoleTakenTheTurnWaitsAndALostLevelIgnoresIt) {
-  auto* l = Show<Level296>(296);
+  auto* l = ShowNamed<Level296>(296);
   ASSERT_NE(l, nullptr);
   // Every hole taken: turning over does nothing until a hole is free.
   for (auto& h : l->holes) h->ShowObject(Level296Hole::GOType::rabbit, 0);
@@ -202,7 +216,7 @@ TEST_F(Levels271, Level296WithEveryHoleTakenTheTurnWaitsAndALostLevelIgnoresIt) 
 }
 
 TEST_F(Levels271, Level296ArrowKeysStandInForTurningThePhone) {
-  auto* l = Show<Level296>(296);
+  auto* l = ShowNamed<Level296>(296);
   ASSERT_NE(l, nullptr);
   // Held, the up arrow is the phone upside down, and the upright reading does not count meanwhile.
   Run("key UpArrow down\nwait 0.5\nexpect not-won\n");
