@@ -80,6 +80,7 @@ ZN_PLAIN_LEVEL(Level289, LevelBasePage)
 ZN_PLAIN_LEVEL(Level291, LevelBasePage)
 ZN_PLAIN_LEVEL(Level293, LevelBasePage)
 ZN_PLAIN_LEVEL(Level295, LevelBasePage)
+ZN_PLAIN_LEVEL(Level297, LevelBasePage)
 
 
 // 301–349

@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "game/levels/catalogue/Level296.h"
+#include "game/levels/catalogue/Level298.h"
 #include "game/levels/common/Level296Hole.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
@@ -129,6 +130,29 @@ TEST_F(Levels271, Level294CatchingAt90DegreesWinsAndAt91Restarts) {
   catchAt(448.5f);  // 450.17: 90 on the second turn
   EXPECT_TRUE(l->isLevelComplete);
   EXPECT_FALSE(l->handle->enabelDrag);
+}
+
+TEST_F(Levels271, Level298TheBombNeedsTheHoleAtLeast1Point8WideAndRestartNarrowsIt) {
+  auto* l = ShowNamed<Level298>(298);
+  ASSERT_NE(l, nullptr);
+  Run("tap Hole\nwait 0.5\ntap Hole\nwait 0.5\ntap Hole\nwait 0.5\n");
+  ASSERT_EQ(l->_outCount, 3);
+  Transform* hole = l->hole->transform();
+  hole->SetLocalScale({1.79f, 1.79f, 1.79f});
+  l->OnTap();
+  EXPECT_EQ(l->_outCount, 3);
+  EXPECT_FALSE(l->hole->isGoOuting);
+  hole->SetLocalScale({1.8f, 1.8f, 1.8f});
+  l->OnTap();
+  EXPECT_EQ(l->_outCount, 4);  // counted at once
+  StepFor(host, 0.5f);
+  EXPECT_TRUE(l->isLevelComplete);
+  l->OnTap();
+  EXPECT_EQ(l->_outCount, 4);
+  l->Refresh();
+  EXPECT_EQ(l->_outCount, 0);
+  EXPECT_FLOAT_EQ(hole->localScale().x, 1);
+  EXPECT_EQ(l->hole->showCount(), 0);
 }
 
 TEST_F(Levels271, HoleBringsAThingUpBehindItsPictureAndTakesItBackDown) {
