@@ -81,6 +81,7 @@ ZN_PLAIN_LEVEL(Level291, LevelBasePage)
 ZN_PLAIN_LEVEL(Level293, LevelBasePage)
 ZN_PLAIN_LEVEL(Level295, LevelBasePage)
 ZN_PLAIN_LEVEL(Level297, LevelBasePage)
+ZN_PLAIN_LEVEL(Level299, LevelBasePage)
 
 
 // 301–349
