@@ -51,15 +51,21 @@ ZN_REGISTER(Level117)
 
 
 // 121–150
+ZN_PLAIN_LEVEL(Level137, LevelBasePage)
 
 
 // 151–180
+ZN_PLAIN_LEVEL(Level153, LevelBasePage)
+ZN_PLAIN_LEVEL(Level157, LevelBasePage)
 
 
 // 181–210
+ZN_PLAIN_LEVEL(Level191, LevelBasePage)
 
 
 // 211–240
+ZN_PLAIN_LEVEL(Level213, DragNearLevel)
+ZN_PLAIN_LEVEL(Level223, LevelBasePage)
 
 
 // 241–270
