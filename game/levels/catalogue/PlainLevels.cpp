@@ -81,6 +81,22 @@ ZN_PLAIN_LEVEL(Level269, LevelBasePage)
 
 
 // 271–300
+ZN_PLAIN_LEVEL(Level271, LevelBasePage)
+ZN_PLAIN_LEVEL(Level273, LevelBasePage)
+ZN_PLAIN_LEVEL(Level275, LevelBasePage)
+ZN_PLAIN_LEVEL(Level277, LevelBasePage)
+ZN_PLAIN_LEVEL(Level279, LevelBasePage)
+ZN_PLAIN_LEVEL(Level281, LevelBasePage)
+ZN_PLAIN_LEVEL(Level283, LevelBasePage)
+ZN_PLAIN_LEVEL(Level284, LevelBasePage)
+ZN_PLAIN_LEVEL(Level285, LevelBasePage)
+ZN_PLAIN_LEVEL(Level287, LevelBasePage)
+ZN_PLAIN_LEVEL(Level289, LevelBasePage)
+ZN_PLAIN_LEVEL(Level291, LevelBasePage)
+ZN_PLAIN_LEVEL(Level293, LevelBasePage)
+ZN_PLAIN_LEVEL(Level295, LevelBasePage)
+ZN_PLAIN_LEVEL(Level297, LevelBasePage)
+ZN_PLAIN_LEVEL(Level299, LevelBasePage)
 
 
 // 301–349
