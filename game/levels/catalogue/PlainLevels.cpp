@@ -58,4 +58,7 @@ ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 301–349
+ZN_PLAIN_LEVEL(Level301, LevelBasePage)
+ZN_PLAIN_LEVEL(Level303, LevelBasePage)
+ZN_PLAIN_LEVEL(Level305, LevelBasePage)
 
