@@ -7,6 +7,13 @@
 #include "game/levels/catalogue/Level302.h"
 #include "game/levels/catalogue/Level304.h"
 #include "game/levels/catalogue/Level306.h"
+#include "game/levels/catalogue/Level308.h"
+#include "game/levels/catalogue/Level310.h"
+#include "game/levels/catalogue/Level312.h"
+#include "game/levels/catalogue/Level314.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "game/data/Localization.h"
 #include "tests/game/levels/catalogue/LevelHost.h"
 
 namespace zn::test {
@@ -92,6 +99,72 @@ TEST_F(Levels301, Level306BarredDoorWinsAndTheRestartUnbarsIt) {
   Run("wait 1.1\n");
   EXPECT_EQ(l->_step, 0);
   EXPECT_FALSE(l->door2->activeSelf());
+}
+
+
+TEST_F(Levels301, Level308LegsAreIgnoredAfterAWrongReachUntilTheRestart) {
+  auto* l = Show<Level308>(308);
+  ASSERT_NE(l, nullptr);
+  Run("tap Apple\nexpect errors 1\n");
+  EXPECT_TRUE(l->human->activeSelf());
+  Run("drag Leg1 to @-280,150\ndrag Leg2 to @320,200\n");
+  EXPECT_EQ(l->_step, -1);
+  Run("wait 1.1\n");
+  EXPECT_EQ(l->_step, 0);
+  EXPECT_FALSE(l->human->activeSelf());
+  // One leg out is not enough; both out, then one back under, stands the desk up again.
+  Run("drag Leg1 to @-280,150\n");
+  EXPECT_EQ(l->_step, 0);
+  Run("drag Leg2 to @320,200\n");
+  EXPECT_EQ(l->_step, 1);
+  Run("drag Leg2 to DeskBottom\n");
+  EXPECT_EQ(l->_step, 0);
+}
+
+TEST_F(Levels301, Level310AfterARestartTheGuardMustBeKnockedAwayAgain) {
+  auto* l = Show<Level310>(310);
+  ASSERT_NE(l, nullptr);
+  Run("drag Hammer to Guard\n");
+  EXPECT_EQ(l->_step, 1);
+  EXPECT_FALSE(l->human->gameObject()->activeSelf());
+  l->Refresh();
+  EXPECT_EQ(l->_step, 0);
+  EXPECT_TRUE(l->human->gameObject()->activeSelf());
+  Run("tap Apple\nexpect errors 1\ntap Apple\nexpect errors 2\nexpect not-won\n");
+}
+
+TEST_F(Levels301, Level312KnocksWalkThroughTheLinesAndRestartHidesTheDoorAgain) {
+  auto* l = Show<Level312>(312);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->doorText->text(), Localization::GetText("level_312_doyou"));
+  Run("drag Twig to @-200,120\n");
+  EXPECT_EQ(l->_step, 1);
+  EXPECT_FALSE(l->twig1->enableDragMove);
+  Run("tap Door\n");
+  EXPECT_EQ(l->doorText->text(), Localization::GetText("level_312_ismy"));
+  Run("tap Door\n");
+  EXPECT_EQ(l->doorText->text(), Localization::GetText("level_312_kid"));
+  l->Refresh();
+  EXPECT_EQ(l->_step, 0);
+  EXPECT_FALSE(l->door2->gameObject()->activeSelf());
+  EXPECT_TRUE(l->twig1->enableDragMove);
+  EXPECT_EQ(l->doorText->text(), Localization::GetText("level_312_doyou"));
+  // The sticks may be moved without a word; only the twig opens the way.
+  Run("drag Stick1 to @-200,120\nexpect inactive Door\n");
+}
+
+TEST(Level314Quad, InsideEitherWindingAndNotOnOrBeyondAnEdge) {
+  const Vec2 lt{-100, 100}, lb{-120, -100}, rt{100, 100}, rb{140, -100};
+  struct Case {
+    Vec2 p;
+    bool inside;
+  } cases[] = {{{0, 0}, true},   {{130, -90}, true}, {{-115, -90}, true}, {{0, 100}, false},
+               {{0, 101}, false}, {{-125, 0}, false}, {{150, -100}, false}, {{0, -150}, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Level314::InsideQuad(c.p, lt, lb, rt, rb), c.inside) << c.p.x << "," << c.p.y;
+    // The corners named the other way round (a mirrored road) wind the other way.
+    EXPECT_EQ(Level314::InsideQuad(c.p, rt, rb, lt, lb), c.inside) << c.p.x << "," << c.p.y;
+  }
 }
 
 }  // namespace
