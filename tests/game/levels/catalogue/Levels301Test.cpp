@@ -1,4 +1,5 @@
 // The rules of levels 301-349 that a walkthrough does not reach: restarts and the odd cases.
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,8 @@
 #include "game/levels/catalogue/Level310.h"
 #include "game/levels/catalogue/Level312.h"
 #include "game/levels/catalogue/Level314.h"
+#include "game/levels/catalogue/Level316.h"
+#include "game/levels/common/Level296Hole.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "game/data/Localization.h"
@@ -165,6 +168,48 @@ TEST(Level314Quad, InsideEitherWindingAndNotOnOrBeyondAnEdge) {
     // The corners named the other way round (a mirrored road) wind the other way.
     EXPECT_EQ(Level314::InsideQuad(c.p, rt, rb, lt, lb), c.inside) << c.p.x << "," << c.p.y;
   }
+}
+
+TEST(Level316Cover, TheBoxAroundAHoleIsInclusive) {
+  const Vec3 h{100, 50, 0};
+  struct Case {
+    float dx, dy;
+    bool covered;
+  } cases[] = {{0, 0, true},    {35, 70, true},   {-35, -23, true}, {35.5f, 0, false},
+               {0, 70.5f, false}, {0, -23.5f, false}, {-36, 30, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Level316::Covers({h.x + c.dx, h.y + c.dy, 0}, h), c.covered) << c.dx << "," << c.dy;
+}
+
+TEST_F(Levels301, Level316TwoStonesOnOneHoleLeaveTheRabbitUncatchable) {
+  auto* l = Show<Level316>(316);
+  ASSERT_NE(l, nullptr);
+  Run("drag Stone1 to Hole1+0,40\ndrag Stone2 to Hole1+0,30\n");
+  EXPECT_EQ(l->_coveredHoles.size(), 1u);
+  // Each rabbit is out for 0.2 s at most, never tappable, and never at the covered hole.
+  int seen = 0;
+  for (int f = 0; f < 240; ++f) {
+    host.StepFrame();
+    EXPECT_EQ(l->holes[0]->showCount(), 0);
+    for (size_t h = 1; h < 3; ++h) seen += l->holes[h]->showCount();
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_LT(seen, 2 * 4 * 22);  // four showings of at most ~0.33 s at 60 frames a second
+  Run("tap Hole2+0,100\ntap Hole3+0,100\nexpect not-won\n");
+  // Covered right, the last hole's rabbit stays out about 0.9 s.
+  Run("drag Stone2 to Hole2+0,40\n");
+  EXPECT_EQ(l->_coveredHoles.size(), 2u);
+  int longest = 0, run = 0;
+  for (int f = 0; f < 180; ++f) {
+    host.StepFrame();
+    run = l->holes[2]->showCount() > 0 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  EXPECT_GE(longest, 55);
+  EXPECT_LE(longest, 75);
+  l->Refresh();
+  EXPECT_TRUE(l->_coveredHoles.empty());
+  for (auto& h : l->holes) EXPECT_EQ(h->showCount(), 0);
 }
 
 }  // namespace
