@@ -1,10 +1,9 @@
 #include "game/levels/common/Level256LuckySpin.h"
 
-using namespace zn;
+// The orientation's field names live with level 220's wheel.
+#include "game/levels/common/Level220LuckySpin.h"
 
-// The same names wherever the orientation is a template field (identical in every unit that has them).
-ZN_ENUM_NAMES(zn::DeviceOrientation,
-              "Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown")
+using namespace zn;
 
 ZN_REGISTER(Level256LuckySpin)
 
