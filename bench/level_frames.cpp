@@ -8,6 +8,7 @@
 #pragma GCC diagnostic ignored "-Wrestrict"
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "engine/app/EngineSetup.h"
@@ -36,10 +38,20 @@
 namespace {
 long long gAllocs = 0;
 bool gCounting = false;
+int gTrace = std::getenv("ZN_ALLOC_TRACE") ? std::atoi(std::getenv("ZN_ALLOC_TRACE")) : 0;
 }  // namespace
 
 void* operator new(std::size_t n) {
-  if (gCounting) ++gAllocs;
+  if (gCounting) {
+    ++gAllocs;
+    if (gTrace > 0) {  // ZN_ALLOC_TRACE=N: where the first N counted allocations come from
+      --gTrace;
+      void* frames[16];
+      int k = backtrace(frames, 16);
+      backtrace_symbols_fd(frames, k, 2);
+      write(2, "--\n", 3);
+    }
+  }
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -117,6 +129,11 @@ class Game {
     Frame(true);
     f.firstVisitMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     for (int i = 0; i < kSettle; ++i) Frame(true);
+    // The visit's own progress save waits for the autosave spacing (real seconds): let it land.
+    for (auto until = Clock::now() + std::chrono::seconds(3); Prefs::dirty() && Clock::now() < until;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      Frame(true);
+    }
     f.undrawnAllocs = Count(false);
     f.drawnAllocs = Count(true);
     return f;
