@@ -91,7 +91,7 @@ struct Scheduler {
     switch (p.wait) {
       case WaitKind::None: return true;
       case WaitKind::NextFrame: return double(Time::frameCount) > p.until;
-      case WaitKind::Seconds: return Time::time >= p.until;
+      case WaitKind::Seconds: return Time::timeAsDouble >= p.until;
       case WaitKind::RealSeconds: return Time::realtimeSinceStartup >= p.until;
       case WaitKind::Frames: return double(Time::frameCount) >= p.until;
       case WaitKind::Until: return !p.condition || p.condition();
@@ -179,7 +179,7 @@ bool detail::WaitAwaiter::await_suspend(Routine::Handle h) {
   p.wait = kind;
   switch (kind) {
     case WaitKind::NextFrame: p.until = double(Time::frameCount); break;
-    case WaitKind::Seconds: p.until = double(Time::time) + value; break;
+    case WaitKind::Seconds: p.until = Time::timeAsDouble + value; break;
     case WaitKind::RealSeconds: p.until = Time::realtimeSinceStartup + value; break;
     case WaitKind::Frames: p.until = double(Time::frameCount) + value; break;
     case WaitKind::Until: p.condition = std::move(condition); break;

@@ -19,6 +19,7 @@ void RectTransform::Fields(FieldVisitor& v) {
   v("pivot", pivot);
   v("anchoredPosition", anchoredPosition3D_);
   v("sizeDelta", sizeDelta);
+  v("anchorsGiven", anchorsGiven);
   v("localRotation", localRotation_);
   v("localScale", localScale_);
 }

@@ -80,6 +80,9 @@ class RectTransform final : public Transform {
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
   Vec2 sizeDelta{100, 100};
+  // True when the template named this rectangle's anchors (a preset or numbers); layouts that place
+  // unanchored objects themselves leave such objects alone.
+  bool anchorsGiven = false;
 
   Vec2 anchoredPosition() const { return anchoredPosition3D_.xy(); }
   void SetAnchoredPosition(Vec2 p) { anchoredPosition3D_.x = p.x; anchoredPosition3D_.y = p.y; }

@@ -146,12 +146,15 @@ void World::RunStarts() {
 void World::RunFixedSteps(float dt) {
   fixedAccumulator_ += dt;
   float frameTime = Time::time, frameDelta = Time::deltaTime;
+  double frameTimeD = Time::timeAsDouble;
   // Guard against a spiral after a long stall: at most 10 steps a frame.
   for (int n = 0; fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime && n < 10; ++n) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
-    Time::fixedTime += Time::fixedDeltaTime;
+    Time::fixedTimeAsDouble += Time::fixedDeltaTime;
+    Time::fixedTime = float(Time::fixedTimeAsDouble);
     Time::inFixedStep = true;
     Time::time = Time::fixedTime;
+    Time::timeAsDouble = Time::fixedTimeAsDouble;
     Time::deltaTime = Time::fixedDeltaTime;
     size_t count = updateList_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -163,6 +166,7 @@ void World::RunFixedSteps(float dt) {
     for (auto& h : hooks_[int(FramePhase::AfterFixedStep)]) h();
     Time::inFixedStep = false;
     Time::time = frameTime;
+    Time::timeAsDouble = frameTimeD;
     Time::deltaTime = frameDelta;
   }
   if (fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0;
@@ -172,9 +176,11 @@ void World::Step(float dt, double realDt) {
   Time::realtimeSinceStartup += realDt;
   float step = paused_ ? 0.0f : dt;
   Time::unscaledDeltaTime = step;
-  Time::unscaledTime += step;
+  Time::unscaledTimeAsDouble += step;
+  Time::unscaledTime = float(Time::unscaledTimeAsDouble);
   Time::deltaTime = step * Time::timeScale;
-  Time::time += Time::deltaTime;
+  Time::timeAsDouble += Time::deltaTime;
+  Time::time = float(Time::timeAsDouble);
   Time::frameCount++;
 
   auto run = [this](FramePhase p) {
@@ -257,6 +263,7 @@ void World::Reset() {
   paused_ = false;
   quit_ = false;
   Time::time = Time::deltaTime = Time::unscaledTime = Time::unscaledDeltaTime = Time::fixedTime = 0;
+  Time::timeAsDouble = Time::unscaledTimeAsDouble = Time::fixedTimeAsDouble = 0;
   Time::realtimeSinceStartup = 0;
   Time::frameCount = 0;
   Time::timeScale = 1;

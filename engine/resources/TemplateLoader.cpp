@@ -473,6 +473,7 @@ struct Loader {
 
   static void SetAnchors(RectTransform* rt, Vec2 min, Vec2 max, bool sizeGiven) {
     rt->SetAnchors(min, max);
+    rt->anchorsGiven = true;
     // A stretched axis fills its parent unless a size (an inset) is given.
     if (!sizeGiven) {
       if (min.x != max.x) rt->sizeDelta.x = 0;

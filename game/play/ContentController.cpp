@@ -24,6 +24,7 @@
 #include "game/app/Utils.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/UserModel.h"
+#include "game/play/LevelAnalytics.h"
 #include "game/play/LevelBasePage.h"
 #include "game/services/analytics/AnalyticsUtil.h"
 #include "game/ui/PopUpManager.h"
@@ -250,18 +251,18 @@ void ContentController::RefreshChristButton() {
 }
 
 void ContentController::Refresh() {
-  if (LevelBasePage* l = LevelBasePage::Instance.get()) l->Click_refresh();
+  if (LevelBasePage* l = LevelBasePage::Instance.get()) l->analytics().Click_refresh();
   if (currentLevelPage) currentLevelPage->Refresh();
   notifyUseTip(currentLevelPage ? currentLevelPage->templateName() : std::string());
 }
 
 void ContentController::Select() {
-  if (currentLevelPage) currentLevelPage->Click_levels();
+  if (currentLevelPage) currentLevelPage->analytics().Click_levels();
   ActivateScreen("LevelSelectController");
 }
 
 void ContentController::Menu() {
-  if (currentLevelPage) currentLevelPage->Click_menu();
+  if (currentLevelPage) currentLevelPage->analytics().Click_menu();
   ActivateScreen("MenuController");
 }
 
@@ -272,7 +273,7 @@ void ContentController::TipNum() {
   }
   _watchADTipsAnim.reset();
   Prefs::SetInt(kClickGetTipKey, 1);
-  if (currentLevelPage) currentLevelPage->Click_tips();
+  if (currentLevelPage) currentLevelPage->analytics().Click_tips();
   EventCenter::Broadcast(UtilsEventType::OnTipsDialogShow);
   if (UserModel::Get()->keyCount <= 0) {
     if (PopUpManager::Instance) PopUpManager::Instance->ShowGetTip();
@@ -280,7 +281,7 @@ void ContentController::TipNum() {
   }
   EventCenter::Broadcast(UtilsEventType::OnTipNumModify, -1);
   if (PopUpManager::Instance) PopUpManager::Instance->ShowTip(levelIndex);
-  if (currentLevelPage) currentLevelPage->Ad_use_tips();
+  if (currentLevelPage) currentLevelPage->analytics().Ad_use_tips();
   AnalyticsUtil::Log(Prefix() + "scn_all_tips");
 }
 
@@ -290,7 +291,7 @@ void ContentController::Skip() {
     Ref<Button> skip = _skip;
     After([skip] { if (skip) skip->SetInteractable(true); }, 1);
   }
-  if (currentLevelPage) currentLevelPage->Click_skip();
+  if (currentLevelPage) currentLevelPage->analytics().Click_skip();
   if (UserModel::Get()->keyCount < 2) {
     if (PopUpManager::Instance) PopUpManager::Instance->ShowSkip();
     return;
@@ -298,7 +299,7 @@ void ContentController::Skip() {
   levelIndex += 1;
   ShowLevel();
   EventCenter::Broadcast(UtilsEventType::OnTipNumModify, -2);
-  if (currentLevelPage) currentLevelPage->Ad_use_skip();
+  if (currentLevelPage) currentLevelPage->analytics().Ad_use_skip();
   AnalyticsUtil::Log(Prefix() + "scn_all_skip");
 }
 

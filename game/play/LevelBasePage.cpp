@@ -4,63 +4,32 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
-#include "game/ads/ADManager.h"
 #include "game/app/EventCenter.h"
 #include "game/app/Global.h"
-#include "game/app/MusicManager.h"
-#include "game/data/ConfigManager.h"
 #include "game/data/QuestionModel.h"
 #include "game/data/TextFormat.h"
-#include "game/data/UserModel.h"
-#include "game/engagement/Notifications.h"
-#include "game/framework/time/DateTime.h"
 #include "game/interaction/EventCallBack.h"
-#include "game/play/ContentController.h"
-#include "game/ui/PopUpManager.h"
-#include "game/ui/UtilsHud.h"
-#include "platform/ads/AdMediation.h"
+#include "game/play/LevelAnalytics.h"
+#include "game/play/LevelServices.h"
 
 using namespace zn;
 
 ZN_REGISTER(LevelBasePage)
 
-void LevelPageHooks::Clear() {
-  questionModel = {};
-  showSuccessMark = showErrorMark = showTapMark = {};
-  playSuccessSound = playErrorSound = stopOneShotSound = {};
-  showSdkInterstitial = showManagerInterstitial = {};
-  setBanner = {};
-  refreshChristButton = registerNotifications = {};
-  christmasInvitation = {};
-  showFinish = {};
-  saveLevel = {};
-  logLevelEvent = {};
-  levelStarted = levelEnded = {};
-}
-
 namespace {
-// The hook when one is installed, else the game's own service.
-template <class F, class D, class... A>
-void Use(const F& hook, D&& service, A&&... a) {
-  if (hook) hook(std::forward<A>(a)...);
-  else service(std::forward<A>(a)...);
-}
-
-const QuestionModel* Record(int index) {
-  if (LevelPageHooks::questionModel) return LevelPageHooks::questionModel(index);
-  const ConfigModel* config = ConfigManager::Current();
-  if (!config || index < 0) return nullptr;
-  try {
-    return &config->GetQuestionModel(index);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
+LevelServices& Services() { return LevelServices::Get(); }
 }  // namespace
+
+LevelBasePage::LevelBasePage() = default;
+LevelBasePage::~LevelBasePage() = default;
+
+LevelAnalytics& LevelBasePage::analytics() {
+  if (!analytics_) analytics_ = std::make_unique<LevelAnalytics>(*this);
+  return *analytics_;
+}
 
 void LevelBasePage::Fields(FieldVisitor& v) {
   v("levelIndex", levelIndex);
@@ -95,9 +64,7 @@ void LevelBasePage::Methods(MethodRegistrar<LevelBasePage>& r) {
 void LevelBasePage::Awake() {
   Global::tipSprite = nullptr;
   isLevelComplete = false;
-  Use(LevelPageHooks::stopOneShotSound, [] {
-    if (MusicManager::Instance) MusicManager::Instance->StopTipMusic();
-  });
+  Services().StopOneShotSound();
   GameObject* go = gameObject();
   if (GameObject* bg = go->Find("ContentBG")) {
     bg->SetAsFirstSibling();
@@ -115,30 +82,22 @@ void LevelBasePage::Awake() {
 }
 
 void LevelBasePage::Start() {
-  Use(LevelPageHooks::refreshChristButton, [] {
-    if (ContentController::Instance) ContentController::Instance->RefreshChristButton();
-  });
-  levelAnalytics.start_time = float(Time::realtimeSinceStartup);
-  if (LevelPageHooks::levelStarted) LevelPageHooks::levelStarted(*this);
+  Services().RefreshChristButton();
+  analytics().model.start_time = Time::realtimeSinceStartup;
+  Services().LevelStarted(*this);
   if (levelQuestionText) levelQuestionText->transform()->SetAsLastSibling();
   if (preventClickGo) {
     preventClickGo->SetActive(false);
     preventClickGo->SetAsLastSibling();
   }
   RefreshBanner();
-  if (levelIndex > 5)
-    Use(LevelPageHooks::registerNotifications, [] {
-      if (Notifications::Instance) Notifications::Instance->RegisterNoti();
-    });
-  if (Global::playCount == 1 && !Global::christmas) {
-    if (LevelPageHooks::christmasInvitation) LevelPageHooks::christmasInvitation(*this);
-    else ChristmasInvitation();
-  }
+  if (levelIndex > 5) Services().RegisterNotifications();
+  if (Global::playCount == 1 && !Global::christmas) Services().ChristmasInvitation(*this);
 }
 
 void LevelBasePage::InitLevel(int level) {
   levelIndex = level;
-  if (const QuestionModel* q = Record(level - 1)) {
+  if (const QuestionModel* q = Services().Record(level - 1)) {
     templateName_ = q->name;
     if (levelTitleText) levelTitleText->SetText(TextFormat::Format("main_lv", {std::to_string(q->id)}));
   }
@@ -146,13 +105,11 @@ void LevelBasePage::InitLevel(int level) {
 }
 
 void LevelBasePage::LanguageSwitch() {
-  const QuestionModel* q = Record(levelIndex - 1);
+  const QuestionModel* q = Services().Record(levelIndex - 1);
   if (q && levelQuestionText) levelQuestionText->SetText(q->question);
 }
 
 void LevelBasePage::Refresh() { isLevelComplete = false; }
-
-AnalyticsUtil::Params LevelBasePage::levelParam() const { return {{"level", levelIndex}}; }
 
 void LevelBasePage::Completion(Vec3 localPos) {
   if (isLevelComplete) return;
@@ -161,7 +118,7 @@ void LevelBasePage::Completion(Vec3 localPos) {
   ShowSuccess(localPos);
   SetEnableClick(false);
   After([this] { FinishSequence(); }, delayComplete);
-  Use(LevelPageHooks::showSdkInterstitial, [] { AdMediation::Get().ShowInterstitial(); });
+  Services().ShowWinInterstitial();
 }
 
 void LevelBasePage::CompletionWithMousePosition() {
@@ -174,34 +131,23 @@ void LevelBasePage::CompletionWithMousePosition() {
 }
 
 void LevelBasePage::FinishSequence() {
-  Use(LevelPageHooks::saveLevel, [](int level) { UserModel::SaveLevel(level); }, levelIndex + 1);
+  Services().SaveLevel(levelIndex + 1);
   Global::playCount += 1;
-  levelAnalytics.end_time = float(Time::realtimeSinceStartup);
-  std::string event = Global::GetAnalyticsPrefix() + "scn_lv_show_finish_" + std::to_string(levelIndex);
-  if (LevelPageHooks::logLevelEvent) LevelPageHooks::logLevelEvent(*this, event);
-  else AnalyticsUtil::Log(event, levelAnalytics.ToDict());
+  analytics().model.end_time = Time::realtimeSinceStartup;
+  Services().LogLevelEvent(*this, Global::GetAnalyticsPrefix() + "scn_lv_show_finish_" + std::to_string(levelIndex));
   After(
       [this] {
         Debug::LogWarning("showNative: Finish", showNativeADWhenFinish ? "True" : "False");
-        Use(
-            LevelPageHooks::showFinish,
-            [](int level, bool showNative) {
-              if (PopUpManager::Instance) PopUpManager::Instance->ShowFinish(level, showNative);
-            },
-            levelIndex, showNativeADWhenFinish);
+        Services().ShowFinish(levelIndex, showNativeADWhenFinish);
       },
       animTime);
 }
 
 void LevelBasePage::ShowError(Vec3 localPos) {
   _errorCount += 1;
-  Use(LevelPageHooks::showErrorMark, [](LevelBasePage& l, Vec3 p) { UtilsHud::ShowError(l.transform(), p); }, *this,
-      localPos);
-  Use(LevelPageHooks::playErrorSound, [] {
-    if (MusicManager::Instance) MusicManager::Instance->PlayErrorMusic();
-  });
-  if (_errorCount > int(MaxErrorCount) && _errorCount % int(MaxErrorCount) == 0)
-    Use(LevelPageHooks::showManagerInterstitial, [] { ADManager::ShowAD(GameAdID::Interstitial); });
+  Services().ShowErrorMark(*this, localPos);
+  Services().PlayErrorSound();
+  if (_errorCount > int(MaxErrorCount) && _errorCount % int(MaxErrorCount) == 0) Services().ShowErrorInterstitial();
   if (_errorCount == 6) EventCenter::Broadcast(UtilsEventType::OnQuestionMutiError);
 }
 
@@ -225,11 +171,8 @@ void LevelBasePage::ShowErrorWithMousePosition(bool muti) {
 }
 
 void LevelBasePage::ShowSuccess(Vec3 localPos) {
-  Use(LevelPageHooks::showSuccessMark, [](LevelBasePage& l, Vec3 p) { UtilsHud::ShowSuccess(l.transform(), p); },
-      *this, localPos);
-  Use(LevelPageHooks::playSuccessSound, [] {
-    if (MusicManager::Instance) MusicManager::Instance->PlaySuccessMusic();
-  });
+  Services().ShowSuccessMark(*this, localPos);
+  Services().PlaySuccessSound();
 }
 
 void LevelBasePage::ShowSuccessWithMousePosition() {
@@ -239,9 +182,7 @@ void LevelBasePage::ShowSuccessWithMousePosition() {
 
 void LevelBasePage::ShowTap() {
   Vec3 local;
-  if (PointerToLocal(Input::mousePosition(), local))
-    Use(LevelPageHooks::showTapMark, [](LevelBasePage& l, Vec3 p) { UtilsHud::ShowTap(l.transform(), p); }, *this,
-        local);
+  if (PointerToLocal(Input::mousePosition(), local)) Services().ShowTapMark(*this, local);
 }
 
 void LevelBasePage::SetEnableClick(bool enable) {
@@ -250,23 +191,15 @@ void LevelBasePage::SetEnableClick(bool enable) {
 
 void LevelBasePage::RefreshBanner() {
   bool hide = Global::christmas || hideBanners.count(templateName_) > 0;
-  Use(
-      LevelPageHooks::setBanner,
-      [](bool show) {
-        if (show) ADManager::ShowAD(GameAdID::Banner);
-        else ADManager::CloseAD(GameAdID::Banner);
-      },
-      !hide);
+  Services().SetBanner(!hide);
 }
 
 void LevelBasePage::Destroy() {
   if (left_) return;
   left_ = true;
-  levelAnalytics.end_time = float(Time::realtimeSinceStartup);
-  if (LevelPageHooks::levelEnded) LevelPageHooks::levelEnded(*this);
-  std::string event = Global::GetAnalyticsPrefix() + "scn_lv" + std::to_string(levelIndex);
-  if (LevelPageHooks::logLevelEvent) LevelPageHooks::logLevelEvent(*this, event);
-  else AnalyticsUtil::Log(event, levelAnalytics.ToDict());
+  analytics().model.end_time = Time::realtimeSinceStartup;
+  Services().LevelEnded(*this);
+  Services().LogLevelEvent(*this, Global::GetAnalyticsPrefix() + "scn_lv" + std::to_string(levelIndex));
   if (EventCenter::HasEntry(UtilsEventType::LanguageSwitch))
     EventCenter::RemoveListener(UtilsEventType::LanguageSwitch, this, &LevelBasePage::LanguageSwitch);
 }
@@ -279,56 +212,4 @@ void LevelBasePage::OnDestroy() {
       EventCenter::RemoveListener(UtilsEventType::LanguageSwitch, this, &LevelBasePage::LanguageSwitch);
   }
   if (Instance.get() == this) Instance.reset();
-}
-
-// ---- analytics operations ----
-
-void LevelBasePage::LogFlag(const char* name) {
-  if (bool* f = levelAnalytics.Flag(name)) *f = true;
-  AnalyticsUtil::Log(name, levelParam());
-}
-
-void LevelBasePage::Click_menu() { LogFlag("click_menu"); }
-void LevelBasePage::Click_levels() { LogFlag("click_levels"); }
-void LevelBasePage::Click_refresh() { LogFlag("click_refresh"); }
-void LevelBasePage::Click_skip() { LogFlag("click_skip"); }
-void LevelBasePage::Click_tips() { LogFlag("click_tips"); }
-void LevelBasePage::Ad_use_tips() { LogFlag("ad_use_tips"); }
-void LevelBasePage::Ad_use_skip() { LogFlag("ad_use_skip"); }
-void LevelBasePage::Ad_tips_show() { LogFlag("ad_tips_show"); }
-void LevelBasePage::Ad_tips_finish() { LogFlag("ad_tips_finish"); }
-void LevelBasePage::Ad_tips_close() { LogFlag("ad_tips_close"); }
-void LevelBasePage::Ad_tips_skip_show() { LogFlag("ad_tips_skip_show"); }
-void LevelBasePage::Ad_tips_skip_close() { LogFlag("ad_tips_skip_close"); }
-void LevelBasePage::Ad_tips_finish_show() { LogFlag("ad_tips_finish_show"); }
-void LevelBasePage::Ad_tips_finish_close() { LogFlag("ad_tips_finish_close"); }
-void LevelBasePage::Ad_tips_skip_finish() { LogFlag("ad_tips_skip_finish"); }
-void LevelBasePage::Ad_tips_skip_skip() { LogFlag("ad_tips_skip_skip"); }
-void LevelBasePage::Ad_tips_finish_finish() { LogFlag("ad_tips_finish_finish"); }
-void LevelBasePage::Ad_tips_finish_skip() { LogFlag("ad_tips_finish_skip"); }
-void LevelBasePage::Ad_tips_skip() { LogFlag("ad_tips_skip"); }
-
-// ---- Christmas invitation ----
-
-bool LevelBasePage::ChristInvitationDue(int year, int month, int day) {
-  if (!InChristmasSeason(month, day)) return false;
-  std::string today = std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
-  // The first qualifying day is remembered once; the invitation then shows at most once a day.
-  if (Prefs::GetString(kShowChristFirstTimeKey, "").empty()) Prefs::SetString(kShowChristFirstTimeKey, today);
-  if (Prefs::GetString(kShowChristTimeKey, "") == today) return false;
-  Prefs::SetString(kShowChristTimeKey, today);
-  return true;
-}
-
-void LevelBasePage::ChristmasInvitation() {
-  // Only a level the game screen shows invites (a level opened on its own, as in a level test, does not).
-  if (!ContentController::Instance || ContentController::Instance->currentLevelPage.get() != this) return;
-  std::array<int, 3> d;
-  if (today) {
-    d = today();
-  } else {
-    CivilTime now = DateTime::Now().Fields();
-    d = {now.year, now.month, now.day};
-  }
-  if (ChristInvitationDue(d[0], d[1], d[2]) && PopUpManager::Instance) PopUpManager::Instance->ShowChrist();
 }

@@ -18,6 +18,7 @@
 #include "game/data/Localization.h"
 #include "game/data/TextFormat.h"
 #include "game/data/UserModel.h"
+#include "game/play/LevelAnalytics.h"
 #include "game/play/LevelBasePage.h"
 #include "game/services/analytics/AnalyticsUtil.h"
 #include "platform/ads/AdMediation.h"
@@ -124,10 +125,10 @@ void GetTipsPopUp::OnEnable() {
 
 void GetTipsPopUp::Receive() {
   if (!isOpen()) return;
-  if (LevelBasePage* l = Level()) l->Ad_tips_finish();
+  if (LevelBasePage* l = Level()) l->analytics().Ad_tips_finish();
   Hide();
   AdMediation::Get().ShowRewardedVideo(&GiveTip);
-  if (LevelBasePage* l = Level()) l->Ad_tips_show();
+  if (LevelBasePage* l = Level()) l->analytics().Ad_tips_show();
 }
 
 void GetTipsPopUp::CompleteMethod(bool completed, const std::string& advertiser) { GiveTip(completed, advertiser); }
@@ -141,7 +142,7 @@ void GetTipsPopUp::Hide() {
 void GetTipsPopUp::ClickBack() {
   if (!isOpen()) return;
   BasePopUp::ClickBack();
-  if (LevelBasePage* l = Level()) l->Ad_tips_close();
+  if (LevelBasePage* l = Level()) l->analytics().Ad_tips_close();
 }
 
 // ---- SkipTipsPopUp ----
@@ -181,7 +182,7 @@ void SkipTipsPopUp::Receive() {
   if (!isOpen()) return;
   Hide();
   AdMediation::Get().ShowRewardedVideo(&GiveTip);
-  if (LevelBasePage* l = Level()) l->Ad_tips_skip_show();
+  if (LevelBasePage* l = Level()) l->analytics().Ad_tips_skip_show();
 }
 
 void SkipTipsPopUp::CompleteMethod(bool completed, const std::string& advertiser) { GiveTip(completed, advertiser); }
@@ -189,7 +190,7 @@ void SkipTipsPopUp::CompleteMethod(bool completed, const std::string& advertiser
 void SkipTipsPopUp::ClickBack() {
   if (!isOpen()) return;
   BasePopUp::ClickBack();
-  if (LevelBasePage* l = Level()) l->Ad_tips_skip_close();
+  if (LevelBasePage* l = Level()) l->analytics().Ad_tips_skip_close();
 }
 
 // ---- FinishPopUp ----
@@ -255,7 +256,7 @@ void FinishPopUp::Hide() {
 void FinishPopUp::Next() {
   if (!isOpen()) return;
   Hide();
-  if (LevelBasePage* l = Level()) l->Ad_tips_finish_close();
+  if (LevelBasePage* l = Level()) l->analytics().Ad_tips_finish_close();
   EventCenter::Broadcast(UtilsEventType::NextLevel);
 }
 
@@ -264,7 +265,7 @@ void FinishPopUp::Reward() {
   Hide();
   EventCenter::Broadcast(UtilsEventType::NextLevel);
   AdMediation::Get().ShowRewardedVideo(&GiveTip);
-  if (LevelBasePage* l = Level()) l->Ad_tips_finish_show();
+  if (LevelBasePage* l = Level()) l->analytics().Ad_tips_finish_show();
 }
 
 void FinishPopUp::CompleteMethod(bool completed, const std::string& advertiser) { GiveTip(completed, advertiser); }

@@ -73,9 +73,12 @@ void CheckQuestionLists(const fs::path& root, std::vector<ResourceError>& errors
         }
         std::string name = r.value("name", std::string());
         ids.push_back(r.contains("id") ? r["id"].dump() : name);
-        for (const char* key : {"question", "tip", "completeTip"})
+        for (const char* key : {"question", "tip", "completeTip"}) {
           if (!r.contains(key) || !r[key].is_string() || r[key].get<std::string>().empty())
             errors.push_back({rel, where + " (" + name + ")", key, "has no text"});
+          else if (r[key].get<std::string>().rfind("TODO", 0) == 0)
+            errors.push_back({rel, where + " (" + name + ")", key, "is still the skeleton's placeholder"});
+        }
         std::string templ = name.empty() ? std::string() : ContentController::LevelPath(name, list.christmas);
         if (templ.empty() || !fs::exists(root / (templ + ".json")))
           errors.push_back({rel, where + " (" + name + ")", "name", "no level template at " + (templ.empty() ? name : templ)});
@@ -86,6 +89,24 @@ void CheckQuestionLists(const fs::path& root, std::vector<ResourceError>& errors
       if (idsByLanguage.count(lang) && idsByLanguage[lang] != en)
         errors.push_back({std::string("Config/") + lang + "/" + list.file, "", "",
                           "does not list the same levels as the English list"});
+  }
+}
+
+// Levels on the frame write plain design positions for the root's children; the frame's play area
+// places them on every screen shape. Numbers in their anchors are the old hand-computed layout.
+void CheckPlayAreaAnchors(const std::string& rel, const std::string& text, std::vector<ResourceError>& errors) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object() || doc.value("base", std::string()) != "Main/LevelFrame") return;
+  auto kids = doc.find("children");
+  if (kids == doc.end() || !kids->is_array()) return;
+  for (const auto& c : *kids) {
+    if (!c.is_object() || !c.contains("rect") || !c["rect"].is_object()) continue;
+    const auto& rect = c["rect"];
+    if (rect.contains("anchor") && rect["anchor"].is_array())
+      errors.push_back({rel, c.value("name", std::string()), "rect.anchor",
+                        "a play-area object takes its design position for 750x1334 and no anchor numbers "
+                        "(the frame places it on every screen shape); tie it to an edge with a named anchor "
+                        "(\"bottom\", \"top\", \"center\") only on purpose"});
   }
 }
 
@@ -141,6 +162,7 @@ int RunResourceCheck(const std::string& resourcesRoot, std::ostream& out) {
       size_t before = errors.size();
       Resources::LoadTemplate(path, errors);
       if (errors.size() == before) sound.push_back(path);
+      CheckPlayAreaAnchors(rel, text, errors);
     } else {
       ++texts;  // a JSON text resource, read by the game's own code
     }

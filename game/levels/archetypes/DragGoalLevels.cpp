@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/interaction/EventCallBack.h"
 #include "game/levels/archetypes/AnimalMove.h"
+#include "game/levels/common/HomePositions.h"
+#include "game/levels/common/WrongTap.h"
 
 using namespace zn;
 
@@ -73,10 +75,9 @@ bool DragOutSceneLevel::IsOutOfScene(Vec3 local, float screenHeight) {
 
 void DragOutSceneLevel::Start() {
   LevelBasePage::Start();
-  positons.clear();
+  positons = CaptureHomes(dragMoveList);
   for (auto& d : dragMoveList) {
-    positons.push_back(d ? d->transform()->localPosition() : Vec3{});
-    if (d) d->onClick = Callback<>([this] { ShowErrorWithMousePosition(false); });
+    if (d) d->onClick = WrongTapAtPointer(*this);
   }
   if (!dragMoveList.empty() && dragMoveList[0])
     dragMoveList[0]->onDragEnd = Callback<>::Bind(this, &DragOutSceneLevel::OutTest);
@@ -91,8 +92,7 @@ void DragOutSceneLevel::OutTest() {
 
 void DragOutSceneLevel::Refresh() {
   LevelBasePage::Refresh();
-  for (size_t i = 0; i < dragMoveList.size() && i < positons.size(); ++i)
-    if (dragMoveList[i]) dragMoveList[i]->transform()->SetLocalPosition(positons[i]);
+  RestoreHomes(dragMoveList, positons);
 }
 
 // ---- DragMovePosition ----

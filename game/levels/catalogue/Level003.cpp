@@ -1,6 +1,7 @@
 #include "game/levels/catalogue/Level003.h"
 
 #include "engine/ui/Button.h"
+#include "game/levels/common/WrongTap.h"
 
 using namespace zn;
 
@@ -15,5 +16,5 @@ void Level003::Fields(FieldVisitor& v) {
 void Level003::Start() {
   LevelBasePage::Start();
   if (btn) btn->onClick.AddListener(Callback<>([this] { CompletionWithMousePosition(); }));
-  if (errorBtn) errorBtn->onClick.AddListener(Callback<>([this] { ShowErrorWithMousePosition(false); }));
+  if (errorBtn) errorBtn->onClick.AddListener(WrongTapAtPointer(*this));
 }

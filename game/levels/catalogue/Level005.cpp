@@ -9,6 +9,8 @@
 #include "engine/tween/Tween.h"
 #include "game/framework/ext/MathExtension.h"
 #include "game/interaction/EventCallBack.h"
+#include "game/levels/common/HomePositions.h"
+#include "game/levels/common/WrongTap.h"
 
 using namespace zn;
 
@@ -34,11 +36,9 @@ float Level005::ScreenHeight() const {
 
 void Level005::Start() {
   LevelBasePage::Start();
-  positons.clear();
-  for (auto& b : btnList) {
-    positons.push_back(b ? b->transform()->localPosition() : Vec3{});
-    if (b) b->onClick = CallbackSlot<>::CallbackType([this] { ShowErrorWithMousePosition(false); });
-  }
+  positons = CaptureHomes(btnList);
+  for (auto& b : btnList)
+    if (b) b->onClick = WrongTapAtPointer(*this);
   if (btnList.empty() || !btnList[0]) return;
   if (auto* rt = btnList[0]->rectTransform()) _size = rt->rect().size();
   btnList[0]->onDragEnd = CallbackSlot<>::CallbackType([this] { Test(); });
@@ -68,6 +68,5 @@ float Level005::MenuBarBottom() const {
 
 void Level005::Refresh() {
   LevelBasePage::Refresh();
-  for (size_t i = 0; i < btnList.size() && i < positons.size(); ++i)
-    if (btnList[i]) btnList[i]->transform()->SetLocalPosition(positons[i]);
+  RestoreHomes(btnList, positons);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/interaction/EventCallBack.h"
+#include "game/levels/common/HomePositions.h"
 
 using namespace zn;
 
@@ -18,11 +19,10 @@ void Level007::Fields(FieldVisitor& v) {
 
 void Level007::Start() {
   LevelBasePage::Start();
-  postions.clear();
+  postions = CaptureHomes(btnList);
   scales.clear();
   for (size_t i = 0; i < btnList.size(); ++i) {
     DragMove* d = btnList[i].get();
-    postions.push_back(d ? d->transform()->localPosition() : Vec3{});
     scales.push_back(d ? d->transform()->localScale() : Vec3{1, 1, 1});
     if (!d) continue;
     d->onDragEnd = CallbackSlot<>::CallbackType([this, i] { Merge(i); });

@@ -6,6 +6,8 @@
 #include "engine/tween/Tween.h"
 #include "game/framework/ext/CollectionExtension.h"
 #include "game/interaction/EventCallBack.h"
+#include "game/levels/common/HomePositions.h"
+#include "game/levels/common/WrongTap.h"
 
 using namespace zn;
 
@@ -27,12 +29,11 @@ void Level014::SetShowChick(bool show) {
 
 void Level014::Start() {
   LevelBasePage::Start();
-  poslist.clear();
+  poslist = CaptureHomes(chickens);
   for (auto& h : chickens) {
-    poslist.push_back(h ? h->transform()->localPosition() : Vec3{});
     DragMove* hen = h.get();
     if (!hen) continue;
-    hen->onClick = CallbackSlot<>::CallbackType([this] { ShowErrorWithMousePosition(false); });
+    hen->onClick = WrongTapAtPointer(*this);
     hen->SetNeedPressTime(0.5f);
     hen->onLongPress = CallbackSlot<>::CallbackType(
         [hen] { Tweens::ShakeRotation(hen->transform(), 1, 50.f, 10, 90.f, true); });
@@ -68,8 +69,7 @@ void Level014::ShakeStep() {
 void Level014::Refresh() {
   LevelBasePage::Refresh();
   poslist = ListExtend::RandomList(poslist);
-  for (size_t i = 0; i < chickens.size() && i < poslist.size(); ++i)
-    if (chickens[i]) chickens[i]->transform()->SetLocalPosition(poslist[i]);
+  RestoreHomes(chickens, poslist);
   _dragTime = 0;
   if (!chick) return;
   Tweens::Kill(chick->transform());

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "game/levels/common/WrongTap.h"
 
 using namespace zn;
 
@@ -15,7 +16,7 @@ void Level015::Fields(FieldVisitor& v) {
 
 void Level015::Start() {
   LevelBasePage::Start();
-  if (btn) btn->onClick.AddListener(Callback<>([this] { ShowErrorWithMousePosition(false); }));
+  if (btn) btn->onClick.AddListener(WrongTapAtPointer(*this));
   if (!levelQuestionText) return;
   levelQuestionText->raycastTarget = true;
   GameObject* q = levelQuestionText->gameObject();

@@ -4,6 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "game/framework/ext/CollectionExtension.h"
 #include "game/interaction/EventCallBack.h"
+#include "game/levels/common/HomePositions.h"
+#include "game/levels/common/WrongTap.h"
 
 using namespace zn;
 
@@ -17,11 +19,10 @@ void Level019::Fields(FieldVisitor& v) {
 
 void Level019::Awake() {
   LevelBasePage::Awake();
-  _locs.clear();
+  _locs = CaptureHomes(dragMovesObjects);
   for (auto& d : dragMovesObjects) {
-    _locs.push_back(d ? d->transform()->localPosition() : Vec3{});
     if (!d) continue;
-    d->onClick = CallbackSlot<>::CallbackType([this] { ShowErrorWithMousePosition(false); });
+    d->onClick = WrongTapAtPointer(*this);
     d->onDragEnd = CallbackSlot<>::CallbackType([this] { Test(); });
   }
   Refresh();
@@ -39,6 +40,5 @@ void Level019::Test() {
 void Level019::Refresh() {
   LevelBasePage::Refresh();
   _locs = ListExtend::RandomList(_locs);
-  for (size_t i = 0; i < dragMovesObjects.size() && i < _locs.size(); ++i)
-    if (dragMovesObjects[i]) dragMovesObjects[i]->transform()->SetLocalPosition(_locs[i]);
+  RestoreHomes(dragMovesObjects, _locs);
 }

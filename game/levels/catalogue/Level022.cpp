@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/interaction/EventCallBack.h"
+#include "game/levels/common/HomePositions.h"
 
 using namespace zn;
 
@@ -20,8 +21,7 @@ void Level022::Fields(FieldVisitor& v) {
 
 void Level022::Awake() {
   LevelBasePage::Awake();
-  _poslist.clear();
-  for (auto& d : dragMoves) _poslist.push_back(d ? d->transform()->localPosition() : Vec3{});
+  _poslist = CaptureHomes(dragMoves);
   if (!dragMove1 || !dragMove2) return;
   dragMove1->onDragEnd = CallbackSlot<>::CallbackType([this] { Join(dragMove1.get(), dragMove2.get()); });
   dragMove2->onDragEnd = CallbackSlot<>::CallbackType([this] { Join(dragMove2.get(), dragMove1.get()); });
@@ -41,7 +41,6 @@ void Level022::Join(DragMove* moving, DragMove* onto) {
 
 void Level022::Refresh() {
   LevelBasePage::Refresh();
-  for (size_t i = 0; i < dragMoves.size() && i < _poslist.size(); ++i)
-    if (dragMoves[i]) dragMoves[i]->transform()->SetLocalPosition(_poslist[i]);
+  RestoreHomes(dragMoves, _poslist);
   if (smoke) smoke->SetActive(false);
 }

@@ -48,13 +48,19 @@ void Level030::OnCompletion() {
 
 void Level030::LanguageSwitch() {
   LevelBasePage::LanguageSwitch();
+  if (!levelQuestionText) return;
   // The dragged word is what a stop sign says where the player lives (STOP, 停, PARE, 止まれ), and
   // the question holds the same word, hidden, as the gap it came from.
   std::string word = HiddenWord(30);
   if (word.empty()) word = "STOP";
   for (auto& d : dragMoves)
     if (Text* t = d ? d->GetComponent<Text>() : nullptr) t->SetText(word);
-  if (levelQuestionText) levelQuestionText->SetText(HideWords(levelQuestionText->text(), word));
+  levelQuestionText->SetText(HideWords(levelQuestionText->text(), word));
+  // The draggable word stands exactly in the gap, however this language and screen lay the line out.
+  DragMoveEventTrigger* w = dragMoves.empty() ? nullptr : dragMoves[0].get();
+  Text* label = w ? w->GetComponent<Text>() : nullptr;
+  if (!label || isLevelComplete) return;
+  if (!PlaceOnDrawnWord(*levelQuestionText, {word.c_str()}, *label).empty()) w->RefreshOriginPos();
 }
 
 void Level030::Refresh() {

@@ -37,6 +37,17 @@ ZN_PLAIN_LEVEL(Level089, LevelBasePage)
 
 
 // 091–120
+ZN_PLAIN_LEVEL(Level097, LevelBasePage)
+// Ordered taps where two things may share the value 2.
+class Level117 : public OrderClickLevel {
+  ZN_COMPONENT(Level117, OrderClickLevel)
+ public:
+  void Start() override {
+    OrderClickLevel::Start();
+    canRepeatNumber.push_back(2);
+  }
+};
+ZN_REGISTER(Level117)
 
 
 // 121–150

@@ -7,24 +7,83 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Text.h"
+#include "engine/render/TextLayout.h"
+#include "engine/resources/Resources.h"
 #include "game/data/Localization.h"
+#include "game/play/LevelBasePage.h"
 
 using namespace zn;
 
+namespace {
+const std::string kOpen = "<color=#00000000>", kClose = "</color>";
+}
+
 std::string HideWords(std::string text, std::initializer_list<const char*> words) {
-  static const std::string open = "<color=#00000000>", close = "</color>";
   for (const char* w : words) {
     size_t n = std::strlen(w);
     if (n == 0) continue;
-    for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + open.size() + n + close.size())) {
-      text.insert(at + n, close);
-      text.insert(at, open);
+    for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + kOpen.size() + n + kClose.size())) {
+      text.insert(at + n, kClose);
+      text.insert(at, kOpen);
     }
   }
   return text;
 }
 
+bool FindDrawnWord(Text& label, std::string_view word, Rect& where) {
+  const std::u32string target = DecodeUtf8(word);
+  RectTransform* rt = label.rectTransform();
+  if (target.empty() || !rt) return false;
+  const TextLayoutResult& L = label.layout();
+  // The drawn code points in order, each pointing back at its glyph.
+  std::u32string drawn;
+  std::vector<size_t> glyphOf;
+  for (size_t i = 0; i < L.glyphs.size(); ++i)
+    for (char32_t c : L.glyphs[i].cluster) {
+      drawn.push_back(c);
+      glyphOf.push_back(i);
+    }
+  size_t at = drawn.find(target);
+  if (at == std::u32string::npos) return false;
+  const LaidGlyph& first = L.glyphs[glyphOf[at]];
+  const LaidGlyph& last = L.glyphs[glyphOf[at + target.size() - 1]];
+  if (first.line != last.line) return false;  // broken across lines: no one place to stand on
+  const Rect r = rt->rect();
+  const float top = r.yMax() - (first.baseline - L.ascent);
+  where = Rect(r.xMin() + first.x, top - L.lineHeight, last.x + last.advance - first.x, L.lineHeight);
+  return true;
+}
+
+std::string PlaceOnDrawnWord(Text& label, std::initializer_list<const char*> words, Text& copy) {
+  for (const char* w : words) {
+    Rect box;
+    if (!FindDrawnWord(label, w, box)) continue;
+    const Vec2 c = box.center();
+    copy.transform()->SetPosition(label.transform()->TransformPoint({c.x, c.y, 0}));
+    copy.fontSize = int(label.layout().fontSize + 0.5f);
+    copy.bold = label.bold;
+    copy.SetText(w);
+    // The copy is at least as wide as the word, so it is never broken where the question is not.
+    if (RectTransform* rt = copy.rectTransform(); rt && rt->rect().width < box.width + copy.fontSize)
+      rt->SetSizeWithCurrentAnchors(0, box.width + copy.fontSize);
+    return w;
+  }
+  return {};
+}
+
+Text* SplitTitleCopy(LevelBasePage& level, int number) {
+  Text* title = level.levelTitleText.get();
+  if (!title) return nullptr;
+  const std::string n = std::to_string(number);
+  GameObject* copy = Instantiate(title->gameObject(), level.gameObject());
+  copy->SetName(title->gameObject()->name());  // the clone keeps the title's anchors and position
+  Text* text = copy->GetComponent<Text>();
+  text->SetText(kOpen + "Lv." + kClose + n);
+  title->SetText("Lv." + kOpen + n + kClose);
+  return text;
+}
 std::string HideWords(std::string text, const std::string& word) { return HideWords(std::move(text), {word.c_str()}); }
 
 std::string HiddenWord(int level) {

@@ -112,7 +112,7 @@ constexpr FlagName kFlags[] = {
 AnalyticsLevelModel::Params AnalyticsLevelModel::ToDict() const {
   Params p;
   p.reserve(std::size(kFlags) + 2);
-  p.emplace_back("duration", end_time - start_time);
+  p.emplace_back("duration", float(end_time - start_time));
   for (auto& f : kFlags) p.emplace_back(f.name, this->*f.flag ? 1 : 0);
   p.emplace_back("tipsCount", UserModel::Get()->keyCount);
   return p;

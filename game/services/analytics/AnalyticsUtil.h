@@ -37,8 +37,8 @@ class AnalyticsUtil {
 
 // What the player did during one level; sent as the parameters of the level's summary events.
 struct AnalyticsLevelModel {
-  float start_time = 0;
-  float end_time = 0;
+  double start_time = 0;  // real seconds since start
+  double end_time = 0;
   bool click_menu = false, click_levels = false, click_refresh = false, click_skip = false, click_tips = false;
   bool ad_tips_skip_show = false, ad_tips_skip_finish = false, ad_tips_skip_skip = false, ad_tips_skip_close = false;
   bool ad_tips_show = false, ad_tips_finish = false, ad_tips_skip = false, ad_tips_close = false;

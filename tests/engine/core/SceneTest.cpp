@@ -186,3 +186,19 @@ TEST_F(SceneTest, RotateAroundTurnsPositionAndFacingInWorldSpace) {
 }
 
 }  // namespace
+
+namespace {
+// An hour of frames at 60 per second: the clocks add up in double, so they read an hour, not an
+// hour give or take seconds.
+TEST(GameClock, AnHourOfFramesReadsAnHour) {
+  World::Get().Reset();
+  const int frames = 60 * 3600;
+  for (int i = 0; i < frames; ++i) World::Get().Step(1.0f / 60, 1.0 / 60);
+  EXPECT_NEAR(Time::timeAsDouble, 3600.0, 1e-3);
+  EXPECT_NEAR(Time::time, 3600.0f, 1e-3f);
+  EXPECT_NEAR(Time::unscaledTime, 3600.0f, 1e-3f);
+  EXPECT_NEAR(Time::fixedTimeAsDouble, 3600.0, 0.02 + 1e-3);
+  World::Get().Reset();
+  EXPECT_EQ(Time::timeAsDouble, 0.0);
+}
+}  // namespace

@@ -476,7 +476,8 @@ TEST_F(TemplateTest, RectShorthands) {
       {"name":"A","rect":{"anchor":"top","pos":[0,-50],"size":[200,100],"pivot":[0.5,1],"rot":30,"scale":2}},
       {"name":"B","rect":{"anchor":"stretch","size":[-20,-20]}},
       {"name":"C","rect":{"anchor":[0,0,1,0.5]}},
-      {"name":"D","rect":{"anchor":[1,0],"rot":[0,180,0],"scale":[-1,1]}}]})");
+      {"name":"D","rect":{"anchor":[1,0],"rot":[0,180,0],"scale":[-1,1]}},
+      {"name":"E","rect":{"pos":[0,10]}}]})");
   ASSERT_TRUE(t) << Errors();
   const GameObject* p = t->prototype();
   RectTransform* a = p->Find("A")->rectTransform();
@@ -496,6 +497,11 @@ TEST_F(TemplateTest, RectShorthands) {
   EXPECT_EQ(d->anchorMin, Vec2(1, 0));
   EXPECT_NEAR(d->localEulerAngles().y, 180, 1e-3);
   EXPECT_EQ(d->localScale(), Vec3(-1, 1, 1));
+  // Whether the template named anchors survives instantiation: the level play area relies on it.
+  GameObject* live = Instantiate(t);
+  EXPECT_TRUE(live->Find("A")->rectTransform()->anchorsGiven);
+  EXPECT_TRUE(live->Find("C")->rectTransform()->anchorsGiven);
+  EXPECT_FALSE(live->Find("E")->rectTransform()->anchorsGiven);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(AdsTest, LoomRunsQueuedActionsOnLaterFramesInOrder) {
   Loom::QueueOnMainThread(nullptr, 0);  // an empty action is skipped
   Frame();
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
-  while (Time::time - queuedAt < 1.99f) {
+  // Frames that end before the 2 s are up (the clock adds up exactly, so the frame that reaches 2 s runs it).
+  while (Time::time - queuedAt + 1.0f / 60 < 1.999f) {
     Frame();
     ASSERT_EQ(ran.size(), 2u) << "at " << Time::time - queuedAt;
   }

@@ -6,6 +6,8 @@
 #include "engine/render/Text.h"
 #include "engine/render/Image.h"
 #include "engine/tween/TweenAnimation.h"
+#include "game/play/GameLevelServices.h"
+#include "game/play/LevelAnalytics.h"
 #include "game/ui/Popups.h"
 #include "game/ui/UtilsHud.h"
 #include "game/interaction/SceneObjectPool.h"
@@ -100,7 +102,7 @@ TEST_F(GameFlow, RewardButtonMovesOnAtOnceAndTheTipComesWithTheCallback) {
   PressIn("FinishPopUp", "Content/Receive");
   EXPECT_EQ(host.CurrentLevelNumber(), 2) << "the next level comes before the advert";
   EXPECT_EQ(host.Tips(), 0);
-  EXPECT_EQ(Level()->levelAnalytics.ad_tips_finish_show, true) << "logged on the next level";
+  EXPECT_EQ(Level()->analytics().model.ad_tips_finish_show, true) << "logged on the next level";
   ASSERT_TRUE(sdk->CompleteReward(false)) << "closed early";
   EXPECT_EQ(host.Tips(), 1) << "the tip comes whatever the completed flag says";
   EXPECT_EQ(Screen()->_tipNum->text(), "X 1");
@@ -211,7 +213,7 @@ TEST_F(GameFlow, NoAdvertAvailableGivesNothingAndChangesNothing) {
   Frame(20);
   EXPECT_FALSE(Open("GetTipsPopUp"));
   EXPECT_EQ(social->Count("ad_tips_close"), 1);
-  EXPECT_TRUE(Level()->levelAnalytics.ad_tips_close);
+  EXPECT_TRUE(Level()->analytics().model.ad_tips_close);
 }
 
 TEST_F(GameFlow, SkipSpendsTwoTipsOrOpensTheSkipPopup) {
@@ -237,7 +239,7 @@ TEST_F(GameFlow, SkipSpendsTwoTipsOrOpensTheSkipPopup) {
   EXPECT_EQ(host.CurrentLevelNumber(), 2);
   EXPECT_FALSE(host.LevelWon());
   EXPECT_EQ(UserModel::Get()->levelMaxId, 2);
-  EXPECT_TRUE(Level()->levelAnalytics.ad_use_skip) << "lands on the next level";
+  EXPECT_TRUE(Level()->analytics().model.ad_use_skip) << "lands on the next level";
   EXPECT_EQ(social->Count("scn_all_skip"), 1);
 }
 
@@ -285,11 +287,15 @@ TEST_F(GameFlow, LevelChangeInterstitialNeverBeforeLevelElevenInNormalMode) {
 TEST_F(GameFlow, BannerRulesForListedLevelsChristmasAndNativeAdvertPopups) {
   Start(1);
   RecordingBridge* b = UseBridge();
-  LevelPageHooks::questionModel = [](int index) {
-    static QuestionModel q{43, "043", "Q", "T", "C"};
-    static QuestionModel p{3, "003", "Q", "T", "C"};
-    return index == 42 ? &q : &p;
-  };
+  // The game's services with other records.
+  struct Records : GameLevelServices {
+    const QuestionModel* Record(int index) override {
+      static QuestionModel q{43, "043", "Q", "T", "C"};
+      static QuestionModel p{3, "003", "Q", "T", "C"};
+      return index == 42 ? &q : &p;
+    }
+  } records;
+  LevelServices::Install(&records);
   Level()->InitLevel(43);
   Level()->RefreshBanner();
   EXPECT_EQ(b->Count(AdType::Banner, true), 1);
@@ -326,6 +332,7 @@ TEST_F(GameFlow, BannerRulesForListedLevelsChristmasAndNativeAdvertPopups) {
   EXPECT_EQ(b->Count(AdType::Banner, true), 0);
   auto* sp = static_cast<SkipTipsPopUp*>(host.FindScreenOrPopup("SkipTipsPopUp"));
   EXPECT_FLOAT_EQ(sp->marginY(), 0);
+  LevelServices::Install(nullptr);
 }
 
 // The game as shipped (no bridge): the banner the player sees follows every rule, and comes back
@@ -407,7 +414,7 @@ TEST_F(GameFlow, ShakeHintStartsFourSecondsIntoALevelAndStopsOnRestart) {
   Press("Menu/Refresh");
   EXPECT_FALSE(Screen()->tipTween.IsActive());
   EXPECT_EQ(bulb->localScale(), (Vec3{1, 1, 1}));
-  EXPECT_TRUE(Level()->levelAnalytics.click_refresh);
+  EXPECT_TRUE(Level()->analytics().model.click_refresh);
   Screen()->notifyUseTip("Level090");
   Seconds(5);
   EXPECT_FALSE(Screen()->tipTween.IsActive()) << "level 090 has no shake";
@@ -521,20 +528,20 @@ TEST_F(GameFlow, AnalyticsCatalogueOfOnePlayedLevel) {
 
 namespace zn::test {
 TEST_F(GameFlow, ChristmasInvitationAtMostOnceADayInTheSeason) {
-  Prefs::DeleteKey(LevelBasePage::kShowChristTimeKey);
-  Prefs::DeleteKey(LevelBasePage::kShowChristFirstTimeKey);
-  EXPECT_FALSE(LevelBasePage::ChristInvitationDue(2026, 11, 30));
-  EXPECT_TRUE(Prefs::GetString(LevelBasePage::kShowChristFirstTimeKey).empty());
-  EXPECT_TRUE(LevelBasePage::ChristInvitationDue(2026, 12, 1));
-  EXPECT_EQ(Prefs::GetString(LevelBasePage::kShowChristFirstTimeKey), "2026-12-1");
-  EXPECT_FALSE(LevelBasePage::ChristInvitationDue(2026, 12, 1)) << "once a day";
-  EXPECT_TRUE(LevelBasePage::ChristInvitationDue(2027, 1, 6));
-  EXPECT_EQ(Prefs::GetString(LevelBasePage::kShowChristTimeKey), "2027-1-6");
-  EXPECT_EQ(Prefs::GetString(LevelBasePage::kShowChristFirstTimeKey), "2026-12-1") << "written once";
-  EXPECT_FALSE(LevelBasePage::ChristInvitationDue(2027, 1, 7));
+  Prefs::DeleteKey(ChristmasInvitationRule::kShowChristTimeKey);
+  Prefs::DeleteKey(ChristmasInvitationRule::kShowChristFirstTimeKey);
+  EXPECT_FALSE(ChristmasInvitationRule::Due(2026, 11, 30));
+  EXPECT_TRUE(Prefs::GetString(ChristmasInvitationRule::kShowChristFirstTimeKey).empty());
+  EXPECT_TRUE(ChristmasInvitationRule::Due(2026, 12, 1));
+  EXPECT_EQ(Prefs::GetString(ChristmasInvitationRule::kShowChristFirstTimeKey), "2026-12-1");
+  EXPECT_FALSE(ChristmasInvitationRule::Due(2026, 12, 1)) << "once a day";
+  EXPECT_TRUE(ChristmasInvitationRule::Due(2027, 1, 6));
+  EXPECT_EQ(Prefs::GetString(ChristmasInvitationRule::kShowChristTimeKey), "2027-1-6");
+  EXPECT_EQ(Prefs::GetString(ChristmasInvitationRule::kShowChristFirstTimeKey), "2026-12-1") << "written once";
+  EXPECT_FALSE(ChristmasInvitationRule::Due(2027, 1, 7));
   // In the game: the first frame of a level after the first win of the run.
-  Prefs::DeleteKey(LevelBasePage::kShowChristTimeKey);
-  LevelBasePage::today = [] { return std::array<int, 3>{2026, 12, 24}; };
+  Prefs::DeleteKey(ChristmasInvitationRule::kShowChristTimeKey);
+  ChristmasInvitationRule::today = [] { return std::array<int, 3>{2026, 12, 24}; };
   Start(0);
   Level()->Completion({});
   Seconds(1.4f);

@@ -30,7 +30,9 @@
 #include "game/data/UserModel.h"
 #include "game/play/ContentController.h"
 #include "game/play/GameAutomationHost.h"
+#include "game/play/ChristmasInvitation.h"
 #include "game/play/LevelBasePage.h"
+#include "game/play/LevelServices.h"
 #include "game/ui/PopUpManager.h"
 #include "engine/ui/Button.h"
 #include "platform/PlatformFiles.h"
@@ -119,8 +121,8 @@ class PlayScene : public ::testing::Test {
     Utils::Reset();
     AppSetting::ResetToDefaults();
     ResetStartup();
-    LevelPageHooks::Clear();
-    LevelBasePage::today = [] { return std::array<int, 3>{2026, 6, 1}; };  // outside the Christmas season
+    LevelServices::Install(nullptr);
+    ChristmasInvitationRule::today = [] { return std::array<int, 3>{2026, 6, 1}; };  // outside the Christmas season
     ADUnitIDModel::ClearCurrentModel();
     Global::christmas = false;
     Global::playCount = 0;

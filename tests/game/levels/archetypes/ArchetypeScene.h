@@ -1,5 +1,5 @@
 // Level archetype tests: a level template from tests/data/interaction instantiated on the interface
-// test screen, with the level hooks recording marks, and the game's resources as the resource root.
+// test screen, with fake level services recording marks, and the game's resources as the resource root.
 #pragma once
 
 #include <fstream>
@@ -7,6 +7,7 @@
 
 #include "engine/resources/Resources.h"
 #include "game/play/LevelBasePage.h"
+#include "tests/game/play/FakeLevelServices.h"
 #include "tests/game/interaction/InteractionScene.h"
 
 namespace zn::test {
@@ -17,12 +18,11 @@ class ArchetypeScene : public InteractionScene {
     InteractionScene::SetUp();
     oldRoot_ = Resources::root();
     Resources::SetRoot(ZN_SOURCE_DIR "/resources");
-    LevelPageHooks::Clear();
-    LevelPageHooks::showErrorMark = [this](LevelBasePage&, Vec3 p) { errors.push_back(p); };
-    LevelPageHooks::showSuccessMark = [this](LevelBasePage&, Vec3 p) { successes.push_back(p); };
+    services.Clear();
+    LevelServices::Install(&services);
   }
   void TearDown() override {
-    LevelPageHooks::Clear();
+    LevelServices::Install(nullptr);
     InteractionScene::TearDown();
     Resources::SetRoot(oldRoot_);
   }
@@ -49,7 +49,9 @@ class ArchetypeScene : public InteractionScene {
   void TapAt(const std::string& path) { Tap(At(path)); }
 
   GameObject* root = nullptr;
-  std::vector<Vec3> errors, successes;
+  FakeLevelServices services;
+  std::vector<Vec3>& errors = services.errorMarks;
+  std::vector<Vec3>& successes = services.successMarks;
 
  private:
   std::string oldRoot_;

@@ -36,6 +36,7 @@
 #include "game/play/ContentController.h"
 #include "game/play/LevelBasePage.h"
 #include "game/ui/PopUpManager.h"
+#include "tests/game/play/FakeLevelServices.h"
 
 namespace zn::test {
 
@@ -55,9 +56,8 @@ class LevelHost : public AutomationHost {
     level = nullptr;
     popups = nullptr;
     number = 0;
-    errorMarks.clear();
-    successMarks.clear();
-    finishedLevels.clear();
+    services.Clear();
+    LevelServices::Install(&services);
     Input::Reset();
     EventSystem::Install();
     Resources::SetRoot(ZN_SOURCE_DIR "/resources");
@@ -77,14 +77,10 @@ class LevelHost : public AutomationHost {
     christQuestions = QuestionModelList(
         ReadFile(ZN_SOURCE_DIR "/resources/Config/" + language + "/Activity/ChristQuestionConfig.json"));
     Global::christmas = false;
-    LevelPageHooks::Clear();
-    LevelPageHooks::questionModel = [this](int i) -> const QuestionModel* {
+    services.records = [this](int i) -> const QuestionModel* {
       const QuestionModelList& list = Global::christmas ? christQuestions : questions;
       return i >= 0 && i < list.Count() ? &list.GetModel(i) : nullptr;
     };
-    LevelPageHooks::showErrorMark = [this](LevelBasePage&, Vec3 p) { errorMarks.push_back(p); };
-    LevelPageHooks::showSuccessMark = [this](LevelBasePage&, Vec3 p) { successMarks.push_back(p); };
-    LevelPageHooks::showFinish = [this](int level, bool) { finishedLevels.push_back(level); };
     Camera::main()->SetScreen(width, height);
     canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -93,7 +89,8 @@ class LevelHost : public AutomationHost {
     popups = GameObject::Create("PopUpManager")->AddComponent<PopUpManager>();
   }
   void Close() {
-    LevelPageHooks::Clear();
+    services.Clear();
+    LevelServices::Install(nullptr);
     Global::christmas = false;
     World::Get().Reset();
     Utils::Reset();
@@ -173,8 +170,11 @@ class LevelHost : public AutomationHost {
   LevelBasePage* level = nullptr;
   PopUpManager* popups = nullptr;
   int number = 0;
-  std::vector<Vec3> errorMarks, successMarks;
-  std::vector<int> finishedLevels;
+  // What the level reported (marks, the finish popup, sounds, adverts, events).
+  FakeLevelServices services;
+  std::vector<Vec3>& errorMarks = services.errorMarks;
+  std::vector<Vec3>& successMarks = services.successMarks;
+  std::vector<int>& finishedLevels = services.finishedLevels;
   std::string prefsDir;
   Resources::SpriteLoader oldLoader;
   bool loaderSet = false;

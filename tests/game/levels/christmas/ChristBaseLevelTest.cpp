@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/app/EventCenter.h"
+#include "game/play/LevelServices.h"
 
 // A Christmas level whose help action counts its runs.
 class ChristTestLevel : public ChristBaseLevel {
@@ -27,7 +28,7 @@ class ChristBaseLevelTest : public ::testing::Test {
     zn::InstallEngine();
     zn::World::Get().Reset();
     EventCenter::Clear();
-    LevelPageHooks::Clear();
+    LevelServices::Install(nullptr);
     zn::Resources::SetRoot(std::string(ZN_TEST_DATA) + "/christmas");
   }
   void TearDown() override {

@@ -208,8 +208,7 @@ class ChristLevel10 : public ChristLevels6 {
  public:
   void SetUp() override {
     ChristLevels6::SetUp();
-    // No advert between the wins: the next level is played at once.
-    LevelPageHooks::showSdkInterstitial = [] {};
+    // No advert between the wins (the host's fake services show none): the next level is played at once.
     EventCenter::AddListener(UtilsEventType::OnTipNumModify, CallBack());
   }
   static EventCenter::CallBack<int> CallBack() {
