@@ -134,6 +134,14 @@ class Game {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       Frame(true);
     }
+    if (const char* only = std::getenv("ZN_ALLOC_TRACE_LEVEL"); only && std::atoi(only) != n) {
+      int keep = gTrace;
+      gTrace = 0;
+      f.undrawnAllocs = Count(false);
+      f.drawnAllocs = Count(true);
+      gTrace = keep;
+      return f;
+    }
     f.undrawnAllocs = Count(false);
     f.drawnAllocs = Count(true);
     return f;

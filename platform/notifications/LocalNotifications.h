@@ -49,7 +49,8 @@ class DesktopLocalNotifications : public LocalNotifications {
   std::vector<ScheduledNotification> Scheduled() const override;
   // Shows and removes every reminder due at nowMs; returns how many.
   int Deliver(int64_t nowUnixMs);
-  std::string FilePath() const;
+  // Made again only when the data folder changes: delivery asks for it every second.
+  const std::string& FilePath() const;
   static int64_t NowUnixMs();
 
  private:
@@ -63,6 +64,7 @@ class DesktopLocalNotifications : public LocalNotifications {
   mutable std::string loadedFrom_;
   mutable bool loaded_ = false;
   mutable int64_t nextDue_ = INT64_MAX;
+  mutable std::string pathDir_, path_;
 };
 
 // Test double.
