@@ -208,7 +208,9 @@ void BM_EveryLevel(benchmark::State& state) {
   state.counters["first_visit_max_ms"] = byTime.front().firstVisitMs;
   state.counters["undrawn_allocs_max"] = undrawn;
   state.counters["drawn_allocs_max"] = drawn;
-  std::printf("first visit p99 %.2f ms (goal <= 2); slowest:", p99);
+  double median = byTime[byTime.size() / 2].firstVisitMs;
+  state.counters["first_visit_median_ms"] = median;
+  std::printf("first visit p99 %.2f ms (goal <= 2), median %.2f ms; slowest:", p99, median);
   for (size_t i = 0; i < std::min<size_t>(5, byTime.size()); ++i)
     std::printf(" %d (%.2f ms)", byTime[i].level, byTime[i].firstVisitMs);
   std::printf("\nallocations a steady frame, most on any level: %.1f undrawn, %.1f drawn (goal 0)\n", undrawn, drawn);

@@ -181,6 +181,15 @@ void DesktopLocalNotifications::Schedule(double delaySeconds, const std::string&
   Write(list);
 }
 
+void DesktopLocalNotifications::ScheduleAll(const std::vector<ReminderRequest>& requests) {
+  if (requests.empty()) return;
+  auto list = Scheduled();
+  const int64_t now = NowUnixMs();
+  for (const ReminderRequest& r : requests)
+    list.push_back({r.title, r.text, r.color, r.smallIcon, r.largeIcon, now + int64_t(r.delaySeconds * 1000)});
+  Write(list);
+}
+
 bool DesktopLocalNotifications::Present(const ScheduledNotification& n) {
   static const bool desktop = OnPath("notify-send") && std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (desktop) {
