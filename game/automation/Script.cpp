@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/core/World.h"
 #include "engine/resources/FieldAccess.h"
+#include "game/data/Localization.h"
 #include "game/automation/AutomationHost.h"
 #include "game/framework/time/DateTime.h"
 #include "game/framework/time/DeviceClock.h"
@@ -70,7 +71,8 @@ const std::map<std::string, Verb>& Verbs() {
       {"orientation", {1, 1}}, {"battery", {2, 2}},   {"brightness", {1, 1}},  {"type", {1, -1}},
       {"key", {1, 2}},         {"wait", {1, 1}},      {"frames", {1, 1}},      {"repeat", {2, -1}},
       {"expect", {1, 3}},      {"dump", {0, 1}},      {"screenshot", {1, 1}},  {"gyro", {1, 1}},
-      {"clock", {2, 2}},       {"seed", {1, 1}},
+      {"clock", {2, 2}},       {"seed", {1, 1}},        {"type-shown", {1, 1}},
+      {"type-localised", {1, 1}},
   };
   return v;
 }
@@ -507,6 +509,24 @@ struct ScriptRunner::Impl {
       std::string text;
       for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
       Input::InjectText(text);
+      host.StepFrame();
+      return true;
+    }
+    if (verb == "type-shown") {
+      // Types what an object shows, as a player reads a label and types it (the same in every language).
+      GameObject* g = nullptr;
+      if (!ResolveObject(w[1], g)) return false;
+      std::string text;
+      if (!ObjectText(g, text)) return Fail(w[1] + " has no text");
+      Input::InjectText(text);
+      host.StepFrame();
+      return true;
+    }
+    if (verb == "type-localised") {
+      // Types a word as a player of the current language knows it: the text table's entry KEY.
+      const std::string word = Localization::GetText(w[1]);
+      if (word.empty()) return Fail("no text '" + w[1] + "'");
+      Input::InjectText(word);
       host.StepFrame();
       return true;
     }

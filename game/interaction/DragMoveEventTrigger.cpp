@@ -16,6 +16,7 @@ void DragMoveEventTrigger::Fields(FieldVisitor& v) {
   v("enableDragMove", enableDragMove);
   v("originPos", originPos);
   v("offset", offset);
+  v("onDragMoved", onDragMoved);
 }
 
 void DragMoveEventTrigger::Methods(MethodRegistrar<DragMoveEventTrigger>& r) {
@@ -44,6 +45,7 @@ void DragMoveEventTrigger::OnDrag(PointerEventData& e) {
   CustomEventTrigger::OnDrag(e);
   Vec3 world;
   if (enableDragMove && ProjectPointer(e, world)) transform()->SetPosition(world - offset);
+  onDragMoved(e);
 }
 
 void DragMoveEventTrigger::RefreshOriginPos() { originPos = transform()->position(); }
@@ -102,6 +104,7 @@ void LimitDragMoveEventTrigger::OnDrag(PointerEventData& e) {
   Vec3 aim = FrozenAim(world);
   aim = isLocalBarrier ? CheckLocalBarrier(aim) : CheckWorldBarrier(aim);
   transform()->SetPosition(aim);
+  onDragMoved(e);
 }
 
 void LimitDragMove::OnDrag(PointerEventData& e) {
@@ -115,4 +118,5 @@ void LimitDragMove::OnDrag(PointerEventData& e) {
     Vec3 local = transform()->localPosition();
     if (local.y < barrierY[0]) transform()->SetLocalPosition({local.x, barrierY[0], local.z});
   }
+  onDragMoved(e);
 }

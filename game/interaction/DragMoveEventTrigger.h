@@ -14,6 +14,9 @@ class DragMoveEventTrigger : public CustomEventTrigger {
   bool enableDragMove = true;
   zn::Vec3 originPos;
   zn::Vec3 offset;
+  // Raised after each drag step has moved the element (onDrag comes before the move), so a test of
+  // where it now stands sees this step.
+  CallbackSlot<zn::PointerEventData&> onDragMoved;
 
   void Fields(zn::FieldVisitor& v) override;
   static void Methods(zn::MethodRegistrar<DragMoveEventTrigger>& r);

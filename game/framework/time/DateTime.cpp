@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "game/framework/time/DeviceClock.h"
 
@@ -170,7 +171,11 @@ std::optional<DateTime> DateTime::ParseExact(const std::string& s, const std::st
   auto digits = [&](size_t minN, size_t maxN, int& out) {
     size_t k = 0;
     int v = 0;
-    while (k < maxN && p + k < s.size() && std::isdigit(static_cast<unsigned char>(s[p + k]))) v = v * 10 + (s[p + k++] - '0');
+    while (k < maxN && p + k < s.size() && std::isdigit(static_cast<unsigned char>(s[p + k]))) {
+      // A field too long for an int is no date part (and must not overflow).
+      if (v > (std::numeric_limits<int>::max() - 9) / 10) return false;
+      v = v * 10 + (s[p + k++] - '0');
+    }
     if (k < minN) return false;
     p += k;
     out = v;

@@ -51,22 +51,94 @@ ZN_REGISTER(Level117)
 
 
 // 121–150
+ZN_PLAIN_LEVEL(Level137, LevelBasePage)
 
 
 // 151–180
+ZN_PLAIN_LEVEL(Level153, LevelBasePage)
+ZN_PLAIN_LEVEL(Level157, LevelBasePage)
 
 
 // 181–210
+ZN_PLAIN_LEVEL(Level191, LevelBasePage)
 
 
 // 211–240
+ZN_PLAIN_LEVEL(Level213, DragNearLevel)
+ZN_PLAIN_LEVEL(Level223, LevelBasePage)
 
 
 // 241–270
+ZN_PLAIN_LEVEL(Level252, LevelBasePage)
+ZN_PLAIN_LEVEL(Level255, LevelBasePage)
+ZN_PLAIN_LEVEL(Level259, LevelBasePage)
+ZN_PLAIN_LEVEL(Level261, LevelBasePage)
+ZN_PLAIN_LEVEL(Level263, LevelBasePage)
+ZN_PLAIN_LEVEL(Level265, LevelBasePage)
+ZN_PLAIN_LEVEL(Level266, LevelBasePage)
+ZN_PLAIN_LEVEL(Level267, LevelBasePage)
+ZN_PLAIN_LEVEL(Level269, LevelBasePage)
 
 
 // 271–300
+ZN_PLAIN_LEVEL(Level271, LevelBasePage)
+ZN_PLAIN_LEVEL(Level273, LevelBasePage)
+ZN_PLAIN_LEVEL(Level275, LevelBasePage)
+ZN_PLAIN_LEVEL(Level277, LevelBasePage)
+ZN_PLAIN_LEVEL(Level279, LevelBasePage)
+ZN_PLAIN_LEVEL(Level281, LevelBasePage)
+ZN_PLAIN_LEVEL(Level283, LevelBasePage)
+ZN_PLAIN_LEVEL(Level284, LevelBasePage)
+ZN_PLAIN_LEVEL(Level285, LevelBasePage)
+ZN_PLAIN_LEVEL(Level287, LevelBasePage)
+ZN_PLAIN_LEVEL(Level289, LevelBasePage)
+ZN_PLAIN_LEVEL(Level291, LevelBasePage)
+ZN_PLAIN_LEVEL(Level293, LevelBasePage)
+ZN_PLAIN_LEVEL(Level295, LevelBasePage)
+ZN_PLAIN_LEVEL(Level297, LevelBasePage)
+ZN_PLAIN_LEVEL(Level299, LevelBasePage)
 
 
 // 301–349
+ZN_PLAIN_LEVEL(Level301, LevelBasePage)
+ZN_PLAIN_LEVEL(Level303, LevelBasePage)
+ZN_PLAIN_LEVEL(Level305, LevelBasePage)
+ZN_PLAIN_LEVEL(Level307, LevelBasePage)
+ZN_PLAIN_LEVEL(Level309, LevelBasePage)
+ZN_PLAIN_LEVEL(Level311, LevelBasePage)
+ZN_PLAIN_LEVEL(Level313, LevelBasePage)
+ZN_PLAIN_LEVEL(Level315, LevelBasePage)
+ZN_PLAIN_LEVEL(Level317, LevelBasePage)
+ZN_PLAIN_LEVEL(Level318, LevelBasePage)
+ZN_PLAIN_LEVEL(Level319, LevelBasePage)
+ZN_PLAIN_LEVEL(Level320, LevelBasePage)
+ZN_PLAIN_LEVEL(Level321, LevelBasePage)
+ZN_PLAIN_LEVEL(Level322, LevelBasePage)
+ZN_PLAIN_LEVEL(Level323, LevelBasePage)
+ZN_PLAIN_LEVEL(Level324, LevelBasePage)
+ZN_PLAIN_LEVEL(Level325, LevelBasePage)
+ZN_PLAIN_LEVEL(Level326, LevelBasePage)
+ZN_PLAIN_LEVEL(Level327, LevelBasePage)
+ZN_PLAIN_LEVEL(Level328, LevelBasePage)
+ZN_PLAIN_LEVEL(Level329, LevelBasePage)
+ZN_PLAIN_LEVEL(Level330, LevelBasePage)
+ZN_PLAIN_LEVEL(Level331, LevelBasePage)
+ZN_PLAIN_LEVEL(Level332, LevelBasePage)
+ZN_PLAIN_LEVEL(Level333, LevelBasePage)
+ZN_PLAIN_LEVEL(Level334, LevelBasePage)
+ZN_PLAIN_LEVEL(Level335, LevelBasePage)
+ZN_PLAIN_LEVEL(Level336, LevelBasePage)
+ZN_PLAIN_LEVEL(Level337, LevelBasePage)
+ZN_PLAIN_LEVEL(Level338, LevelBasePage)
+ZN_PLAIN_LEVEL(Level339, LevelBasePage)
+ZN_PLAIN_LEVEL(Level340, LevelBasePage)
+ZN_PLAIN_LEVEL(Level341, LevelBasePage)
+ZN_PLAIN_LEVEL(Level342, LevelBasePage)
+ZN_PLAIN_LEVEL(Level343, LevelBasePage)
+ZN_PLAIN_LEVEL(Level344, LevelBasePage)
+ZN_PLAIN_LEVEL(Level345, LevelBasePage)
+ZN_PLAIN_LEVEL(Level346, LevelBasePage)
+ZN_PLAIN_LEVEL(Level347, LevelBasePage)
+ZN_PLAIN_LEVEL(Level348, LevelBasePage)
+ZN_PLAIN_LEVEL(Level349, LevelBasePage)
 

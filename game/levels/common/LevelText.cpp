@@ -122,3 +122,18 @@ bool CoverHiddenGlyphs(Text& label, RectTransform& copy, size_t first, size_t co
   if (auto* t = copy.gameObject()->GetComponent<Text>()) t->fontSize = int(std::lround(label.layout().fontSize));
   return true;
 }
+
+std::string WithLineBreaks(std::string text) {
+  for (size_t i = text.find("\\n"); i != std::string::npos; i = text.find("\\n", i + 1)) text.replace(i, 2, "\n");
+  return text;
+}
+
+void ResizeQuestionKeepingTop(zn::Text& question, zn::Vec2 size) {
+  zn::RectTransform* r = question.rectTransform();
+  if (!r) return;
+  zn::Vec2 p = r->anchoredPosition();
+  float top = p.y + (1 - r->pivot.y) * r->sizeDelta.y;
+  r->sizeDelta = size;
+  r->SetAnchoredPosition({p.x, top - (1 - r->pivot.y) * size.y});
+  question.alignment = zn::TextAnchor::UpperCenter;
+}

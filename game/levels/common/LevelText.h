@@ -48,3 +48,11 @@ std::vector<zn::Rect> HiddenGlyphBoxes(zn::Text& label);
 // is seen where the word would be, whatever the language's line breaks and fitted size; a copy that
 // is itself a label takes the fitted size. False (copy untouched) when there are fewer hidden glyphs.
 bool CoverHiddenGlyphs(zn::Text& label, zn::RectTransform& copy, size_t first, size_t count);
+
+// Every backslash followed by the letter n in the text becomes a line break (questions written with
+// the two characters "\n" where the level's picture needs the line to break).
+std::string WithLineBreaks(std::string text);
+
+// Gives the question label a new size while its first line stays where the frame puts it: the top
+// edge is kept and the text hangs from it, so a taller box never climbs over the title.
+void ResizeQuestionKeepingTop(zn::Text& question, zn::Vec2 size);

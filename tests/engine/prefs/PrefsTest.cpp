@@ -228,15 +228,20 @@ TEST_F(PrefsTest, AutosaveWithinASecondAndOnPauseAndQuit) {
   frame();
   EXPECT_EQ(savedValue(), 1);
   EXPECT_FALSE(Prefs::dirty());
+  const auto savedAt = std::chrono::steady_clock::now();  // the save of 1 has just happened
   Prefs::SetInt("tips", 2);
-  frame();
-  // Saves are spaced out; the change is still pending but lands well within a second.
-  auto start = std::chrono::steady_clock::now();
-  while (Prefs::dirty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+  // Saves are spaced half a second apart: the change waits, and the first frame that starts half a
+  // second after the last save writes it (however slow the machine, that keeps the one-second promise).
+  for (int i = 0; i < 500 && Prefs::dirty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto frameStart = std::chrono::steady_clock::now();
     frame();
+    if (frameStart - savedAt >= std::chrono::milliseconds(510)) {
+      EXPECT_FALSE(Prefs::dirty()) << "a frame half a second after the last save left the change unsaved";
+      break;
+    }
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_FALSE(Prefs::dirty());
   EXPECT_EQ(savedValue(), 2);
 
   Prefs::SetInt("tips", 3);

@@ -9,9 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "game/automation/AutomationHost.h"
 #include "game/automation/Script.h"
+#include "game/data/Localization.h"
 #include "game/engagement/EngagementTime.h"
 #include "game/framework/time/DateTime.h"
 #include "game/framework/time/DeviceClock.h"
@@ -308,6 +310,26 @@ TEST_F(ScriptTwoFingerTest, FingerCommandsHoldTwoDragsOpenTogether) {
   EXPECT_EQ(Run("finger 0 up @-200,0\nfinger 1 up @300,300\nframes 1\n"), 0);
   EXPECT_EQ(Input::touchCount(), 0);
   EXPECT_LT(Vec2::Distance(Layout(a), {-200, 30}), 0.5f) << "a lifted finger leaves its picture where it is";
+}
+
+TEST_F(ScriptTest, TypeShownTypesWhatALabelShows) {
+  GameObject* note = GameObject::Create("Note", host.root);
+  note->AddComponent<Text>()->SetText("TULIP 42");
+  EXPECT_EQ(Run("type-shown Note\n"), 0);
+  EXPECT_EQ(Input::inputString(), "TULIP 42") << "the frame after the command saw the label's text typed";
+  std::string out;
+  EXPECT_EQ(Run("type-shown Btn\n", &out), 1) << "an object without a label has nothing to read";
+  EXPECT_NE(out.find("has no text"), std::string::npos) << out;
+}
+
+TEST_F(ScriptTest, TypeLocalisedTypesTheWordOfTheCurrentLanguage) {
+  Localization::Init("Key,en,cn,pt,es,de,ja\nlevel_x_word,FROG,青蛙,SAPO,RANA,FROSCH,カエル\n", "cn");
+  EXPECT_EQ(Run("type-localised level_x_word\n"), 0);
+  EXPECT_EQ(Input::inputString(), "青蛙");
+  std::string out;
+  EXPECT_EQ(Run("type-localised level_x_missing\n", &out), 1);
+  EXPECT_NE(out.find("no text"), std::string::npos) << out;
+  Localization::Clear();
 }
 
 TEST_F(ScriptTest, SeedRestartsTheGameRandomGenerator) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/tween/Tween.h"
 #include "game/interaction/DragMoveEventTrigger.h"
 #include "tests/game/interaction/InteractionScene.h"
@@ -44,6 +46,25 @@ TEST_F(DragTriggersTest, DisabledMoveStillReportsTheDrag) {
   Drag({0, 0}, {200, 0}, 2);
   EXPECT_EQ(log, "bdde");
   EXPECT_EQ(t->transform()->position(), Vec3{});
+}
+
+TEST_F(DragTriggersTest, DragMovedSeesTheStepThatWasJustMade) {
+  auto* plain = Piece<DragMoveEventTrigger>({0, 0});
+  auto* limited = Piece<LimitDragMoveEventTrigger>({0, 0});
+  limited->gameObject()->transform()->SetPosition({5, 0, 0});  // apart from the first
+  for (DragMoveEventTrigger* t : {static_cast<DragMoveEventTrigger*>(plain), static_cast<DragMoveEventTrigger*>(limited)}) {
+    std::vector<Vec2> before, after;
+    t->onDrag += [&](PointerEventData&) { before.push_back(Layout(t->transform())); };
+    t->onDragMoved += [&](PointerEventData&) { after.push_back(Layout(t->transform())); };
+    Frame();
+    const Vec2 start = Layout(t->transform());
+    Drag(start, start + Vec2{200, 0}, 2);
+    ASSERT_EQ(after.size(), 2u);
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(before[0], start) << "onDrag comes before the step";
+    EXPECT_EQ(after[0], before[1]);
+    EXPECT_GT(after[1].x, before[1].x) << "onDragMoved sees the step, onDrag did not yet";
+  }
 }
 
 TEST_F(DragTriggersTest, ReturnTweenArrivesHomeAfterItsDuration) {

@@ -55,6 +55,9 @@ TEST_F(DateTimeTest, FormatsAndParsesRfc1123AndCustomForms) {
   for (const char* bad : {"Mon, 06 Nov 1994 08:49:37 GMT", "Sun, 6 Nov 1994 08:49:37 GMT",
                           "Sun, 06 Nov 1994 08:49:37 GMT ", "Wed, 31 Feb 2024 00:00:00 GMT"})
     EXPECT_FALSE(DateTime::ParseExact(bad, "r")) << bad;
+  // A year field far longer than an int holds is rejected, not overflowed.
+  EXPECT_FALSE(DateTime::ParseExact("25555555555555", "yyyyyyyyyyyyyy"));
+  EXPECT_FALSE(DateTime::ParseExact("99999999999", "yyyyyyyyyyy"));
   auto local = DateTime::ParseExact("2024-03-15 13:00:00", DateUtil::defaultDateFormat);
   ASSERT_TRUE(local);
   EXPECT_EQ(local->unixMs(), Utc(2024, 3, 15, 5).unixMs());  // read on the local clock

@@ -1,0 +1,3 @@
+#include "game/levels/catalogue/Level161.h"
+
+ZN_REGISTER(Level161)

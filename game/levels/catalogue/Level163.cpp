@@ -1,0 +1,3 @@
+#include "game/levels/catalogue/Level163.h"
+
+ZN_REGISTER(Level163)

@@ -1,0 +1,3 @@
+#include "game/levels/catalogue/Level169.h"
+
+ZN_REGISTER(Level169)

@@ -1,0 +1,34 @@
+// Level 316: rabbits pop out of random holes too briefly to catch; with stones over every hole but
+// one, the rabbit can only come out there and stays long enough to be tapped.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "game/play/LevelBasePage.h"
+
+class DragMoveEventTrigger;
+class Level296Hole;
+
+class Level316 : public LevelBasePage {
+  ZN_COMPONENT(Level316, LevelBasePage)
+ public:
+  zn::Ref<DragMoveEventTrigger> ground;
+  std::vector<zn::Ref<DragMoveEventTrigger>> stones;
+  std::vector<zn::Ref<Level296Hole>> holes;
+  std::set<Level296Hole*> _coveredHoles;
+  float _lastShowTime = 0;
+  float _showGap = 1;
+
+  void Fields(zn::FieldVisitor& v) override;
+  uint8_t UpdateMask() const override { return kUpdate; }
+  void Start() override;
+  void Update() override;
+  void Refresh() override;
+  // A stone at local position s covers a hole at local position h.
+  static bool Covers(zn::Vec3 s, zn::Vec3 h);
+  void UpdateCovered();
+
+ private:
+  void ComeOut(Level296Hole* hole);
+};
