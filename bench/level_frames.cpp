@@ -129,11 +129,9 @@ class Game {
     Frame(true);
     f.firstVisitMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     for (int i = 0; i < kSettle; ++i) Frame(true);
-    // The visit's own progress save waits for the autosave spacing (real seconds): let it land.
-    for (auto until = Clock::now() + std::chrono::seconds(3); Prefs::dirty() && Clock::now() < until;) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      Frame(true);
-    }
+    // The visit's own progress save waits for the autosave spacing (real seconds): it belongs to
+    // the visit, so it is made now rather than inside the counted frames.
+    Prefs::Save();
     if (const char* only = std::getenv("ZN_ALLOC_TRACE_LEVEL"); only && std::atoi(only) != n) {
       int keep = gTrace;
       gTrace = 0;
