@@ -22,6 +22,7 @@
 #include "game/app/Global.h"
 #include "game/data/Localization.h"
 #include "game/levels/christmas/Christ002.h"
+#include "tests/game/play/FakeLevelServices.h"
 #include "game/levels/christmas/Christ004.h"
 
 using namespace zn;
@@ -38,6 +39,8 @@ std::string ReadFile(const std::string& path) {
 // A Christmas level under a screen-sized canvas, the marks and services of the frame stubbed out.
 class ChristmasScene {
  public:
+  // The level frame's marks, sounds and finish go nowhere.
+  zn::test::FakeLevelServices services;
   explicit ChristmasScene(const char* name) {
     InstallEngine();
     World::Get().Reset();
@@ -45,11 +48,6 @@ class ChristmasScene {
     Resources::SetRoot(ZN_SOURCE_DIR "/resources");
     Resources::SetSpriteLoader([](const std::string& id) { return Sprite::Load(id); });
     Localization::Init(ReadFile(ZN_SOURCE_DIR "/resources/Config/TextConfig.csv"), "en");
-    LevelPageHooks::Clear();
-    LevelPageHooks::showErrorMark = [](LevelBasePage&, Vec3) {};
-    LevelPageHooks::showSuccessMark = [](LevelBasePage&, Vec3) {};
-    LevelPageHooks::showTapMark = [](LevelBasePage&, Vec3) {};
-    LevelPageHooks::showFinish = [](int, bool) {};
     Global::christmas = true;
     Random::Seed(6);
     Camera::main()->SetScreen(750, 1334);
@@ -64,7 +62,6 @@ class ChristmasScene {
   ~ChristmasScene() {
     World::Get().Reset();
     EventCenter::Clear();
-    LevelPageHooks::Clear();
     Localization::Clear();
     Global::christmas = false;
   }

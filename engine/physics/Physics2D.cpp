@@ -500,7 +500,8 @@ class PhysicsWorld {
     }
     // Overlap pass for pairs where neither body is dynamic (Box2D makes no contact for them).
     struct Query : b2QueryCallback {
-      std::vector<b2Fixture*> found;
+      std::vector<b2Fixture*>& found;
+      explicit Query(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
       bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
         return true;
@@ -510,7 +511,7 @@ class PhysicsWorld {
       for (b2Fixture* fa : a->fixtures_) {
         b2Body* ba = fa->GetBody();
         if (ba->GetType() == b2_dynamicBody) continue;
-        Query q;
+        Query q(queryFound_);
         world_->QueryAABB(&q, fa->GetAABB(0));
         for (b2Fixture* fb : q.found) {
           b2Body* bb = fb->GetBody();
@@ -732,6 +733,7 @@ class PhysicsWorld {
   std::vector<b2Fixture*> scratch_;  // overlap candidates, kept between queries
   Collider2D::Shape syncShape_;      // SyncCollider's working shape and its comparison key
   std::vector<float> syncKey_;
+  std::vector<b2Fixture*> queryFound_;  // FindTouching's overlap query, kept between steps
 };
 
 // ---- Physics2D ------------------------------------------------------------------------------

@@ -193,6 +193,17 @@ void Changed() {
   S().dirty = true;
 }
 
+// Writing a value a key already holds changes nothing: no save follows (the game re-stores some
+// values every second while a level is open).
+void Put(const std::string& key, Value v) {
+  auto& values = S().values;
+  auto it = values.find(key);
+  if (it != values.end() && it->second == v) return;
+  if (it != values.end()) it->second = std::move(v);
+  else values.emplace(key, std::move(v));
+  Changed();
+}
+
 void Autosave() {
   Store& s = S();
   if (!s.dirty) return;
@@ -228,20 +239,17 @@ std::string Prefs::GetString(const std::string& key, const std::string& def) {
 
 void Prefs::SetInt(const std::string& key, int value) {
   EnsureLoaded();
-  S().values[key] = value;
-  Changed();
+  Put(key, value);
 }
 
 void Prefs::SetFloat(const std::string& key, float value) {
   EnsureLoaded();
-  S().values[key] = value;
-  Changed();
+  Put(key, value);
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
   EnsureLoaded();
-  S().values[key] = value;
-  Changed();
+  Put(key, value);
 }
 
 int64_t Prefs::GetInt64(const std::string& key, int64_t def) {
@@ -259,9 +267,8 @@ int64_t Prefs::GetInt64(const std::string& key, int64_t def) {
 
 void Prefs::SetInt64(const std::string& key, int64_t value) {
   EnsureLoaded();
-  if (value >= INT32_MIN && value <= INT32_MAX) S().values[key] = int(value);
-  else S().values[key] = std::to_string(value);
-  Changed();
+  if (value >= INT32_MIN && value <= INT32_MAX) Put(key, int(value));
+  else Put(key, std::to_string(value));
 }
 
 bool Prefs::HasKey(const std::string& key) {

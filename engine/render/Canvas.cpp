@@ -61,10 +61,17 @@ void Canvas::FitToScreen() {
   rt->SetLocalScale({0.01f, 0.01f, 0.01f});
 }
 
+namespace {
+// Walks the hierarchy in place: this runs every frame and must not allocate.
+void FitCanvasesBelow(GameObject* go) {
+  for (auto& c : go->components())
+    if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && !c->destroyPending()) cv->FitToScreen();
+  for (int i = 0; i < go->childCount(); ++i) FitCanvasesBelow(go->GetChild(i));
+}
+}  // namespace
+
 void Canvas::FitRootCanvases() {
-  World::Get().ForEachRoot([](GameObject* root) {
-    for (Canvas* c : root->GetComponentsInChildren<Canvas>(true)) c->FitToScreen();
-  });
+  World::Get().ForEachRoot([](GameObject* root) { FitCanvasesBelow(root); });
 }
 
 void CanvasGroup::Fields(FieldVisitor& v) {

@@ -38,15 +38,47 @@ Projection CurrentProjection() {
   return p;
 }
 
+// Most quads are upright rectangles: copying them is far cheaper than rasterising triangles (the
+// software renderer especially).
+struct UprightQuad {
+  SDL_FRect dst;
+  SDL_Rect src;  // in texture pixels (when textured)
+  SDL_Color color;
+  int flip;
+  bool empty;  // edge-on or no source pixels: nothing to draw
+};
+
 struct Batch {
   Canvas* canvas;
   int layer, order, seq;
   std::vector<Renderer::DrawItem> items;
 };
 
+// Kept from frame to frame: a steady frame reuses their storage and allocates nothing.
+struct FrameBuffers {
+  std::vector<Batch> batches;  // the first `used` are this frame's; the rest keep their capacity
+  size_t used = 0;
+  std::vector<int> order;
+  std::vector<Renderer::DrawItem> list;
+  Mesh mesh;
+  std::vector<SDL_Vertex> verts;
+  std::vector<UprightQuad> quads;
+};
+
 struct Walker {
   Projection proj;
-  std::vector<Batch> batches;
+  FrameBuffers& buf;
+
+  int NewBatch(Canvas* cv) {
+    if (buf.used == buf.batches.size()) buf.batches.emplace_back();
+    Batch& b = buf.batches[buf.used];
+    b.canvas = cv;
+    b.layer = cv->sortingLayerValue();
+    b.order = cv->sortingOrder;
+    b.seq = int(buf.used);
+    b.items.clear();
+    return int(buf.used++);
+  }
 
   Rect ScreenRectOf(RectTransform* rt) const {
     Vec3 c[4];
@@ -63,8 +95,7 @@ struct Walker {
     if (!go->activeInHierarchy()) return;
     Canvas* cv = go->GetComponent<Canvas>();
     if (cv && cv->enabled() && (batch < 0 || cv->overrideSorting)) {
-      batches.push_back({cv, cv->sortingLayerValue(), cv->sortingOrder, int(batches.size()), {}});
-      batch = int(batches.size()) - 1;
+      batch = NewBatch(cv);
     }
     if (batch < 0) {
       for (int i = 0; i < go->childCount(); ++i) Visit(go->GetChild(i), batch, alpha, clipped, clip);
@@ -87,7 +118,7 @@ struct Walker {
     for (auto& c : go->components()) {
       if (c->destroyPending() || !c->enabled()) continue;
       if (auto* g = dynamic_cast<Graphic*>(c.get()))
-        batches[batch].items.push_back({g, batches[batch].canvas, alpha, clipped, clip});
+        buf.batches[batch].items.push_back({g, buf.batches[batch].canvas, alpha, clipped, clip});
     }
     for (int i = 0; i < go->childCount(); ++i) Visit(go->GetChild(i), batch, alpha, clipped, clip);
   }
@@ -199,15 +230,6 @@ void SweepCopies() {
 
 // ---- upright quads ------------------------------------------------------------------------------
 
-// Most quads are upright rectangles: copying them is far cheaper than rasterising triangles (the
-// software renderer especially).
-struct UprightQuad {
-  SDL_FRect dst;
-  SDL_Rect src;  // in texture pixels (when textured)
-  SDL_Color color;
-  int flip;
-  bool empty;  // edge-on or no source pixels: nothing to draw
-};
 
 // False when the quad is turned, sheared or unevenly coloured.
 bool AsUprightQuad(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const int* idx, UprightQuad& q) {
@@ -295,18 +317,37 @@ Renderer& Renderer::Get() {
   return r;
 }
 
-std::vector<Renderer::DrawItem> Renderer::CollectDrawList() const {
-  Walker w;
-  w.proj = CurrentProjection();
-  World::Get().ForEachRoot([&](GameObject* root) { w.Visit(root, -1, 1, false, {}); });
-  std::stable_sort(w.batches.begin(), w.batches.end(), [](const Batch& a, const Batch& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    return a.order < b.order;
-  });
-  std::vector<DrawItem> out;
-  for (auto& b : w.batches) out.insert(out.end(), b.items.begin(), b.items.end());
-  return out;
+namespace {
+
+FrameBuffers& Buffers() {
+  static auto& b = *new FrameBuffers();  // process lifetime
+  return b;
 }
+
+// The draw list into the kept buffers (batches in a stable order: ties keep hierarchy order).
+const std::vector<Renderer::DrawItem>& CollectInto(FrameBuffers& buf) {
+  buf.used = 0;
+  Walker w{CurrentProjection(), buf};
+  World::Get().ForEachRoot([&](GameObject* root) { w.Visit(root, -1, 1, false, {}); });
+  buf.order.clear();
+  for (size_t i = 0; i < buf.used; ++i) buf.order.push_back(int(i));
+  std::sort(buf.order.begin(), buf.order.end(), [&](int x, int y) {
+    const Batch &a = buf.batches[size_t(x)], &b = buf.batches[size_t(y)];
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.seq < b.seq;
+  });
+  buf.list.clear();
+  for (int i : buf.order) {
+    const Batch& b = buf.batches[size_t(i)];
+    buf.list.insert(buf.list.end(), b.items.begin(), b.items.end());
+  }
+  return buf.list;
+}
+
+}  // namespace
+
+std::vector<Renderer::DrawItem> Renderer::CollectDrawList() const { return CollectInto(Buffers()); }
 
 void Renderer::ReleaseTextures(SDL_Renderer* r) { ReleaseAllTextures(r); }
 
@@ -368,11 +409,12 @@ void Renderer::Draw(SDL_Renderer* r) {
            std::lround(q.dst.y + q.dst.h) >= outH;
   };
 
-  Mesh mesh;
-  std::vector<SDL_Vertex> verts;
-  std::vector<UprightQuad> quads;
+  FrameBuffers& buf = Buffers();
+  Mesh& mesh = buf.mesh;
+  std::vector<SDL_Vertex>& verts = buf.verts;
+  std::vector<UprightQuad>& quads = buf.quads;
   const float unitToPx = proj.vp.width / (2 * proj.halfW);
-  for (const DrawItem& item : CollectDrawList()) {
+  for (const DrawItem& item : CollectInto(buf)) {
     Transform* t = item.graphic->transform();
     Mat4 m = t->localToWorldMatrix();
     float ppu = std::max(m.GetColumn3(0).Length(), m.GetColumn3(1).Length()) * unitToPx;

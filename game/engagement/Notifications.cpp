@@ -103,12 +103,12 @@ void Notifications::Noti_ANDROID_Time() {
   if (_msgList.empty()) _msgList = Messages();
   std::vector<DateTime> times = GetAllLocalTime();
   DateTime current = DateTime::Now();
-  int scheduled = 0;
-  for (size_t j = 0; j < times.size() && scheduled < kScheduleCount; ++j) {
+  // All in one go: the desktop schedule is written once, not once per reminder.
+  std::vector<ReminderRequest> batch;
+  for (size_t j = 0; j < times.size() && int(batch.size()) < kScheduleCount; ++j) {
     int64_t ms = times[j].unixMs() - current.unixMs();
     if (ms <= 0) continue;
-    LocalNotifications::Get().Schedule(double(ms) / 1000.0, ProductName(), _msgList[j % _msgList.size()],
-                                       Color{0, 0.6f, 1, 1}, "message", "app");
-    ++scheduled;
+    batch.push_back({double(ms) / 1000.0, ProductName(), _msgList[j % _msgList.size()], Color{0, 0.6f, 1, 1}, "message", "app"});
   }
+  LocalNotifications::Get().ScheduleAll(batch);
 }

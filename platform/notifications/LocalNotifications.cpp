@@ -90,9 +90,13 @@ int64_t DesktopLocalNotifications::NowUnixMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::string DesktopLocalNotifications::FilePath() const {
+const std::string& DesktopLocalNotifications::FilePath() const {
   const std::string& dir = dir_.empty() ? PlatformDataDir() : dir_;
-  return dir.empty() ? std::string() : (std::filesystem::path(dir) / kFileName).string();
+  if (dir != pathDir_) {
+    pathDir_ = dir;
+    path_ = dir.empty() ? std::string() : (std::filesystem::path(dir) / kFileName).string();
+  }
+  return path_;
 }
 
 std::vector<ScheduledNotification> DesktopLocalNotifications::Scheduled() const {
@@ -101,7 +105,7 @@ std::vector<ScheduledNotification> DesktopLocalNotifications::Scheduled() const 
 }
 
 const std::vector<ScheduledNotification>& DesktopLocalNotifications::Load() const {
-  const std::string path = FilePath();
+  const std::string& path = FilePath();
   if (loaded_ && loadedFrom_ == path) return cache_;
   loaded_ = true;
   loadedFrom_ = path;
@@ -174,6 +178,15 @@ void DesktopLocalNotifications::Schedule(double delaySeconds, const std::string&
                                          Color color, const std::string& smallIcon, const std::string& largeIcon) {
   auto list = Scheduled();
   list.push_back({title, text, color, smallIcon, largeIcon, NowUnixMs() + int64_t(delaySeconds * 1000)});
+  Write(list);
+}
+
+void DesktopLocalNotifications::ScheduleAll(const std::vector<ReminderRequest>& requests) {
+  if (requests.empty()) return;
+  auto list = Scheduled();
+  const int64_t now = NowUnixMs();
+  for (const ReminderRequest& r : requests)
+    list.push_back({r.title, r.text, r.color, r.smallIcon, r.largeIcon, now + int64_t(r.delaySeconds * 1000)});
   Write(list);
 }
 

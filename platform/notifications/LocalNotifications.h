@@ -20,6 +20,14 @@ struct ScheduledNotification {
   int64_t dueUnixMs = 0;
 };
 
+// One reminder to schedule, `delaySeconds` from now.
+struct ReminderRequest {
+  double delaySeconds = 0;
+  std::string title, text;
+  Color color;
+  std::string smallIcon, largeIcon;
+};
+
 class LocalNotifications {
  public:
   virtual ~LocalNotifications() = default;
@@ -27,6 +35,10 @@ class LocalNotifications {
   virtual void Schedule(double delaySeconds, const std::string& title, const std::string& text, Color color,
                         const std::string& smallIcon, const std::string& largeIcon) = 0;
   virtual std::vector<ScheduledNotification> Scheduled() const = 0;
+  // Several reminders at once; a scheduler that stores them may store them in one write.
+  virtual void ScheduleAll(const std::vector<ReminderRequest>& list) {
+    for (const ReminderRequest& r : list) Schedule(r.delaySeconds, r.title, r.text, r.color, r.smallIcon, r.largeIcon);
+  }
 
   static LocalNotifications& Get();
   // Null puts the desktop scheduler back. Returns the previous one.
@@ -46,10 +58,12 @@ class DesktopLocalNotifications : public LocalNotifications {
   void CancelAll() override;
   void Schedule(double delaySeconds, const std::string& title, const std::string& text, Color color,
                 const std::string& smallIcon, const std::string& largeIcon) override;
+  void ScheduleAll(const std::vector<ReminderRequest>& list) override;
   std::vector<ScheduledNotification> Scheduled() const override;
   // Shows and removes every reminder due at nowMs; returns how many.
   int Deliver(int64_t nowUnixMs);
-  std::string FilePath() const;
+  // Made again only when the data folder changes: delivery asks for it every second.
+  const std::string& FilePath() const;
   static int64_t NowUnixMs();
 
  private:
@@ -63,6 +77,7 @@ class DesktopLocalNotifications : public LocalNotifications {
   mutable std::string loadedFrom_;
   mutable bool loaded_ = false;
   mutable int64_t nextDue_ = INT64_MAX;
+  mutable std::string pathDir_, path_;
 };
 
 // Test double.

@@ -1,0 +1,221 @@
+// Every level of the game, as a player meets it: the first visit (the switch and its first frame,
+// drawn by the software renderer at 750 × 1334) timed, then heap allocations counted over steady
+// frames, undrawn (headless) and drawn. Prints the p99 of the first visits with the slowest levels,
+// and the levels that still allocate.
+// Replacing the global allocator confuses two of GCC's flow warnings (malloc/free pairs seen through
+// inlined operator new/delete); they are false alarms here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#pragma GCC diagnostic ignored "-Wrestrict"
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <thread>
+#include <vector>
+
+#include "engine/app/EngineSetup.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "game/app/ControllerManager.h"
+#include "game/app/StartScene.h"
+#include "game/data/ConfigManager.h"
+#include "game/play/ContentController.h"
+#include "game/play/GameAutomationHost.h"
+#include "platform/PlatformFiles.h"
+#include "platform/ads/AdMediation.h"
+
+namespace {
+long long gAllocs = 0;
+bool gCounting = false;
+int gTrace = std::getenv("ZN_ALLOC_TRACE") ? std::atoi(std::getenv("ZN_ALLOC_TRACE")) : 0;
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (gCounting) {
+    ++gAllocs;
+    if (gTrace > 0) {  // ZN_ALLOC_TRACE=N: where the first N counted allocations come from
+      --gTrace;
+      void* frames[16];
+      int k = backtrace(frames, 16);
+      backtrace_symbols_fd(frames, k, 2);
+      write(2, "--\n", 3);
+    }
+  }
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return ::operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace fs = std::filesystem;
+using namespace zn;
+
+namespace {
+
+constexpr int kSettle = 90;  // frames for a level's opening animations
+constexpr int kCounted = 60;
+
+struct LevelFigures {
+  int level;
+  double firstVisitMs;
+  double undrawnAllocs, drawnAllocs;  // a frame
+};
+
+// The game started headless on a scratch data folder, with a software renderer to draw on.
+class Game {
+ public:
+  Game() {
+    dir_ = fs::temp_directory_path() / ("zn-bench-levels-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    InstallEngine();
+    Resources::SetRoot(std::string(ZN_SOURCE_DIR) + "/resources");
+    Random::Seed(1);
+    Prefs::SetDataDir(dir_.string());
+    SetPlatformDataDir(dir_.string());
+    AdMediation::Install(std::make_unique<DesktopAdMediation>(AdFill::Instant));
+    ControllerManager::todayQiaoDao = [] { return false; };
+    Camera::main()->SetScreen(750, 1334);
+    StartOptions o;
+    o.lang = "en";
+    o.loadingFrames = 4;
+    BuildStartScene(o);
+    std::string error;
+    ok_ = !StartupFailed() && host_.WaitForGameScreen(error);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  }
+  ~Game() {
+    Renderer::ReleaseTextures(renderer_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    World::Get().Reset();
+    Prefs::DeleteAll();
+    fs::remove_all(dir_);
+  }
+  bool ok() const { return ok_ && renderer_; }
+  int levels() const { return ConfigManager::Current() ? ConfigManager::Current()->GetQuestionCount() : 0; }
+
+  void Frame(bool drawn) {
+    host_.StepFrame();
+    if (drawn) {
+      Renderer::Get().Draw(renderer_);
+      SDL_RenderFlush(renderer_);
+    }
+  }
+
+  LevelFigures Visit(int n) {
+    using Clock = std::chrono::steady_clock;
+    LevelFigures f{n, 0, 0, 0};
+    auto t0 = Clock::now();
+    ContentController* screen = ContentController::Instance.get();
+    screen->levelIndex = n;
+    screen->ShowLevel();
+    World::Get().FlushDestroyed();
+    Frame(true);
+    f.firstVisitMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    for (int i = 0; i < kSettle; ++i) Frame(true);
+    // The visit's own progress save waits for the autosave spacing (real seconds): it belongs to
+    // the visit, so it is made now rather than inside the counted frames.
+    Prefs::Save();
+    if (const char* only = std::getenv("ZN_ALLOC_TRACE_LEVEL"); only && std::atoi(only) != n) {
+      int keep = gTrace;
+      gTrace = 0;
+      f.undrawnAllocs = Count(false);
+      f.drawnAllocs = Count(true);
+      gTrace = keep;
+      return f;
+    }
+    f.undrawnAllocs = Count(false);
+    f.drawnAllocs = Count(true);
+    return f;
+  }
+
+ private:
+  double Count(bool drawn) {
+    gAllocs = 0;
+    for (int i = 0; i < kCounted; ++i) {
+      gCounting = true;
+      Frame(drawn);
+      gCounting = false;
+    }
+    return double(gAllocs) / kCounted;
+  }
+
+  fs::path dir_;
+  GameAutomationHost host_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool ok_ = false;
+};
+
+std::vector<LevelFigures> VisitAll() {
+  Game game;
+  std::vector<LevelFigures> out;
+  if (!game.ok()) return out;
+  for (int n = 1; n <= game.levels(); ++n) out.push_back(game.Visit(n));
+  return out;
+}
+
+void BM_EveryLevel(benchmark::State& state) {
+  std::vector<LevelFigures> figures;
+  for (auto _ : state) figures = VisitAll();
+  if (figures.empty()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  // The counter sees real allocations: one vector is one allocation.
+  gAllocs = 0;
+  gCounting = true;
+  benchmark::DoNotOptimize(std::vector<int>(16).data());
+  gCounting = false;
+  state.counters["probe_allocs"] = double(gAllocs);
+
+  double undrawn = 0, drawn = 0;
+  std::string allocating;
+  for (const LevelFigures& f : figures) {
+    undrawn = std::max(undrawn, f.undrawnAllocs);
+    drawn = std::max(drawn, f.drawnAllocs);
+    if (f.undrawnAllocs > 0 || f.drawnAllocs > 0) {
+      char s[64];
+      std::snprintf(s, sizeof s, " %d(%.1f/%.1f)", f.level, f.undrawnAllocs, f.drawnAllocs);
+      allocating += s;
+    }
+  }
+  std::vector<LevelFigures> byTime = figures;
+  std::sort(byTime.begin(), byTime.end(), [](auto& a, auto& b) { return a.firstVisitMs > b.firstVisitMs; });
+  // p99: the value 99 % of the visits stay at or under.
+  size_t rank = size_t(std::ceil(0.99 * double(figures.size())));
+  double p99 = byTime[figures.size() - rank].firstVisitMs;
+  state.counters["levels"] = double(figures.size());
+  state.counters["first_visit_p99_ms"] = p99;
+  state.counters["first_visit_max_ms"] = byTime.front().firstVisitMs;
+  state.counters["undrawn_allocs_max"] = undrawn;
+  state.counters["drawn_allocs_max"] = drawn;
+  double median = byTime[byTime.size() / 2].firstVisitMs;
+  state.counters["first_visit_median_ms"] = median;
+  std::printf("first visit p99 %.2f ms (goal <= 2), median %.2f ms; slowest:", p99, median);
+  for (size_t i = 0; i < std::min<size_t>(5, byTime.size()); ++i)
+    std::printf(" %d (%.2f ms)", byTime[i].level, byTime[i].firstVisitMs);
+  std::printf("\nallocations a steady frame, most on any level: %.1f undrawn, %.1f drawn (goal 0)\n", undrawn, drawn);
+  if (!allocating.empty()) std::printf("levels that allocate (undrawn/drawn a frame):%s\n", allocating.c_str());
+}
+BENCHMARK(BM_EveryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
