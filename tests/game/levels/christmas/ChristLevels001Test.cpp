@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../catalogue/LevelHost.h"
+#include "tests/game/levels/christmas/ChristmasScene.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/app/EventCenter.h"
 #include "game/levels/christmas/Christ001.h"
@@ -20,37 +20,7 @@
 namespace zn::test {
 namespace {
 
-class ChristLevels : public LevelScene {
- public:
-  void SetUp() override {
-    EventCenter::Clear();
-    LevelScene::SetUp();
-  }
-  void TearDown() override {
-    LevelScene::TearDown();
-    EventCenter::Clear();
-  }
-  template <class T>
-  T* ShowChristmas(int n) {
-    std::string error;
-    EXPECT_TRUE(host.ShowLevel(n, true, error)) << error;
-    Frames(2);
-    return host.root ? host.root->GetComponent<T>() : nullptr;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) host.StepFrame();
-  }
-  GameObject* Find(const std::string& path) {
-    GameObject* g = host.root ? host.root->Find(path) : nullptr;
-    EXPECT_NE(g, nullptr) << path;
-    return g;
-  }
-  static void TipSequence(bool spent) {
-    EventCenter::Broadcast(UtilsEventType::OnTipsDialogShow);
-    if (spent) EventCenter::Broadcast(UtilsEventType::OnTipNumModify, -1);
-    EventCenter::Broadcast(UtilsEventType::OnTipsDialogClose);
-  }
-};
+using ChristLevels = ChristmasScene;
 
 // ---- level 1 --------------------------------------------------------------------------------------
 

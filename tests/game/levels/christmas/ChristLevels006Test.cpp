@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "../catalogue/LevelHost.h"
+#include "tests/game/levels/christmas/ChristmasScene.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Text.h"
@@ -20,38 +20,7 @@
 namespace zn::test {
 namespace {
 
-class ChristLevels6 : public LevelScene {
- public:
-  void SetUp() override {
-    EventCenter::Clear();
-    LevelScene::SetUp();
-  }
-  void TearDown() override {
-    LevelScene::TearDown();
-    EventCenter::Clear();
-  }
-  template <class T>
-  T* ShowChristmas(int n) {
-    std::string error;
-    EXPECT_TRUE(host.ShowLevel(n, true, error)) << error;
-    Frames(2);
-    return host.root ? host.root->GetComponent<T>() : nullptr;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) host.StepFrame();
-  }
-  void Seconds(float s) { Frames(int(std::lround(s * 60))); }
-  GameObject* Find(const std::string& path) {
-    GameObject* g = host.root ? host.root->Find(path) : nullptr;
-    EXPECT_NE(g, nullptr) << path;
-    return g;
-  }
-  static void TipSequence(bool spent) {
-    EventCenter::Broadcast(UtilsEventType::OnTipsDialogShow);
-    if (spent) EventCenter::Broadcast(UtilsEventType::OnTipNumModify, -1);
-    EventCenter::Broadcast(UtilsEventType::OnTipsDialogClose);
-  }
-};
+using ChristLevels6 = ChristmasScene;
 
 // ---- level 6: memory ------------------------------------------------------------------------------
 
