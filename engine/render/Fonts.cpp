@@ -78,7 +78,7 @@ TTF_Font* TextFaceStyled(const std::string& lang, int px, bool bold) {
   if (!EnsureMediaLibraries()) return nullptr;
   px = std::clamp(px, 1, 1024);
   const FontFiles& f = Files();
-  std::string path = f.regular.empty() ? f.latin : (bold && !f.bold.empty() ? f.bold : f.regular);
+  const std::string& path = f.regular.empty() ? f.latin : (bold && !f.bold.empty() ? f.bold : f.regular);
   if (path.empty()) return nullptr;
   long index = f.regular.empty() ? 0 : FaceIndexFor(lang);
   // One face per file, weight and language, opened on first use and resized per use: every open of
@@ -87,8 +87,10 @@ TTF_Font* TextFaceStyled(const std::string& lang, int px, bool bold) {
     TTF_Font* font = nullptr;
     int size = 0;
   };
-  static auto& cache = *new std::map<std::pair<std::string, long>, Face>();
-  auto [it, fresh] = cache.try_emplace(std::make_pair(path, index));
+  // Keyed by which file (the path follows from it) and face index: a lookup per text copies nothing.
+  const int file = &path == &f.bold ? 1 : 0;
+  static auto& cache = *new std::map<std::pair<int, long>, Face>();
+  auto [it, fresh] = cache.try_emplace(std::make_pair(file, index));
   Face& face = it->second;
   if (fresh) {
     face.font = TTF_OpenFontIndex(path.c_str(), px, index);
