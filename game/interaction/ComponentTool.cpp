@@ -27,6 +27,11 @@ Vec3 ComponentTool::getPointPos(GameObject* object, const PointerEventData& even
   return Project(object, cam, eventData.position);
 }
 
+Vec3 ComponentTool::getPressPointPos(GameObject* object, const PointerEventData& eventData) {
+  Camera* cam = eventData.pressEventCamera ? eventData.pressEventCamera : Camera::main();
+  return Project(object, cam, eventData.pressPosition);
+}
+
 Vec3 ComponentTool::getPointPos(GameObject* object, Vec2 screenPosition) {
   return Project(object, Camera::main(), screenPosition);
 }

@@ -29,16 +29,20 @@ void DragMoveEventTrigger::Start() {
   originPos = transform()->position();
 }
 
-bool DragMoveEventTrigger::ProjectPointer(const PointerEventData& e, Vec3& world) {
+bool DragMoveEventTrigger::ProjectPointer(const PointerEventData& e, Vec3& world) { return ProjectScreenPoint(e.position, world); }
+
+bool DragMoveEventTrigger::ProjectScreenPoint(Vec2 screen, Vec3& world) {
   Camera* cam = Camera::main();
   RectTransform* rt = rectTransform();
-  return cam && rt && cam->ScreenPointToWorldPointInRectangle(rt, e.position, world);
+  return cam && rt && cam->ScreenPointToWorldPointInRectangle(rt, screen, world);
 }
 
 void DragMoveEventTrigger::OnBeginDrag(PointerEventData& e) {
   CustomEventTrigger::OnBeginDrag(e);
+  // The grab point is where the finger went down: taken when the drag begins, past the threshold,
+  // the picture would trail the finger by the threshold for the whole drag.
   Vec3 world;
-  if (ProjectPointer(e, world)) offset = world - transform()->position();
+  if (ProjectScreenPoint(e.pressPosition, world)) offset = world - transform()->position();
 }
 
 void DragMoveEventTrigger::OnDrag(PointerEventData& e) {

@@ -33,6 +33,7 @@ class DragMoveEventTrigger : public CustomEventTrigger {
  protected:
   // The pointer projected through the main camera onto the element's plane.
   bool ProjectPointer(const zn::PointerEventData& e, zn::Vec3& world);
+  bool ProjectScreenPoint(zn::Vec2 screen, zn::Vec3& world);
 };
 
 // What the two limited drags share: frozen axes and barrier lines.

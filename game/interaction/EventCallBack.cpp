@@ -85,7 +85,7 @@ void EventCallBack::OnPointerClick(PointerEventData&) {
 
 void EventCallBack::OnBeginDrag(PointerEventData& e) {
   isDraging_ = true;
-  offsetDragPos = ComponentTool::getPointPos(gameObject(), e) - transform()->position();
+  offsetDragPos = ComponentTool::getPressPointPos(gameObject(), e) - transform()->position();
   onDragBegin();
 }
 

@@ -109,7 +109,7 @@ void Christ001KlotskiBlock::Start() {
 
 void Christ001KlotskiBlock::OnBeginDrag(PointerEventData& e) {
   if (isLevelCompletion) return;
-  _lastMousePos = PointerWorld(e);
+  _lastMousePos = Camera::main()->ScreenToWorldPoint(e.pressPosition);
   if (Rigidbody2D* rb = _rigidbody.get()) rb->SetBodyType(RigidbodyType2D::Dynamic);
 }
 

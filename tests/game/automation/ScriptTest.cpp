@@ -287,10 +287,9 @@ TEST_F(ScriptTwoFingerTest, TwoFingersDragTwoPicturesAtOnce) {
   auto* a = Picture("A", {-200, 300});
   auto* b = Picture("B", {200, 300});
   EXPECT_EQ(Run("drag A to @-200,-100 and B to @250,500 in 0.5\nframes 1\n"), 0);
-  // Each picture follows its own finger from where its drag began (past 10 pixels): A's first step of
-  // 1/30 of the way, B's second.
-  EXPECT_LT(Vec2::Distance(Layout(a), Vec2{-200, -100} - Vec2{0, -400} / 30), 0.5f) << Layout(a).x << "," << Layout(a).y;
-  EXPECT_LT(Vec2::Distance(Layout(b), Vec2{250, 500} - Vec2{50, 200} / 15), 0.5f) << Layout(b).x << "," << Layout(b).y;
+  // Each picture keeps the point its finger pressed under that finger, so each lands on its target.
+  EXPECT_LT(Vec2::Distance(Layout(a), {-200, -100}), 0.5f) << Layout(a).x << "," << Layout(a).y;
+  EXPECT_LT(Vec2::Distance(Layout(b), {250, 500}), 0.5f) << Layout(b).x << "," << Layout(b).y;
   EXPECT_EQ(Input::touchCount(), 0) << "both fingers lifted";
 }
 
@@ -304,12 +303,12 @@ TEST_F(ScriptTwoFingerTest, FingerCommandsHoldTwoDragsOpenTogether) {
   }
   EXPECT_EQ(Run(script + "expect field $clicks 0\n"), 0);
   EXPECT_EQ(Input::touchCount(), 2);
-  // Each follows its own finger from its first move on (30 and 10 layout units).
-  EXPECT_LT(Vec2::Distance(Layout(a), {-200, 30}), 0.5f) << Layout(a).x << "," << Layout(a).y;
-  EXPECT_LT(Vec2::Distance(Layout(b), {290, 300}), 0.5f) << Layout(b).x << "," << Layout(b).y;
+  // Each follows its own finger.
+  EXPECT_LT(Vec2::Distance(Layout(a), {-200, 0}), 0.5f) << Layout(a).x << "," << Layout(a).y;
+  EXPECT_LT(Vec2::Distance(Layout(b), {300, 300}), 0.5f) << Layout(b).x << "," << Layout(b).y;
   EXPECT_EQ(Run("finger 0 up @-200,0\nfinger 1 up @300,300\nframes 1\n"), 0);
   EXPECT_EQ(Input::touchCount(), 0);
-  EXPECT_LT(Vec2::Distance(Layout(a), {-200, 30}), 0.5f) << "a lifted finger leaves its picture where it is";
+  EXPECT_LT(Vec2::Distance(Layout(a), {-200, 0}), 0.5f) << "a lifted finger leaves its picture where it is";
 }
 
 TEST_F(ScriptTest, TypeShownTypesWhatALabelShows) {

@@ -26,7 +26,8 @@ TEST_F(DragTriggersTest, GrabPointStaysUnderTheFinger) {
   for (Vec2 p : {Vec2{45, 20}, Vec2{130, 90}, Vec2{-200, 300}}) {
     Move(p);
     Frame();
-    EXPECT_EQ(Layout(t->transform()), (p - Vec2{45, 20})) << "offset taken at the start of the drag";
+    EXPECT_LT(Vec2::Distance(Layout(t->transform()), p - Vec2{30, 20}), 1e-3f)
+        << "the point pressed stays under the finger, not the one where the drag began past the threshold";
   }
   Up({-200, 300});
   Frame();
@@ -90,11 +91,11 @@ TEST_F(DragTriggersTest, WorldBarrierStopsTheAxisWhereTheLastStepLeftIt) {
   Frame();
   Move({300, 60});  // would cross x = 0: x stays, y follows
   Frame();
-  EXPECT_FLOAT_EQ(Layout(t->transform()).x, -100);  // offset (20, 50) from the begin step
-  EXPECT_FLOAT_EQ(Layout(t->transform()).y, 10);
+  EXPECT_NEAR(Layout(t->transform()).x, -80, 1e-3);  // where the step before left it
+  EXPECT_NEAR(Layout(t->transform()).y, 60, 1e-3);
   Move({-180, 50});
   Frame();
-  EXPECT_FLOAT_EQ(Layout(t->transform()).x, -200);
+  EXPECT_NEAR(Layout(t->transform()).x, -180, 1e-3);
   Up({-180, 50});
   Frame();
 }
@@ -129,10 +130,10 @@ TEST_F(DragTriggersTest, LocalBarrierAndFreeze) {
   Frame();
   Move({90, 80});
   Frame();
-  EXPECT_EQ(Layout(t->transform()), (Vec2{70, 0})) << "y frozen, x follows";
+  EXPECT_EQ(Layout(t->transform()), (Vec2{90, 0})) << "y frozen, x follows";
   Move({160, 80});
   Frame();
-  EXPECT_EQ(Layout(t->transform()), (Vec2{70, 0})) << "crossing the local barrier is refused";
+  EXPECT_EQ(Layout(t->transform()), (Vec2{90, 0})) << "crossing the local barrier is refused";
   Up({160, 80});
   Frame();
 }
@@ -148,7 +149,7 @@ TEST_F(DragTriggersTest, FloorKeepsTheElementAboveTheFirstHorizontalBarrier) {
   Frame();
   Move({215, -300});
   Frame();
-  EXPECT_EQ(Layout(t->transform()), (Vec2{200, -100})) << "slides along the floor; x crosses freely";
+  EXPECT_LT(Vec2::Distance(Layout(t->transform()), {215, -100}), 1e-3f) << "slides along the floor; x crosses freely";
   Up({215, -300});
   Frame();
 }

@@ -70,7 +70,7 @@ TEST_F(EventCallBackTest, DragPositionsWithAndWithoutTheGrabOffset) {
   Frame();
   ASSERT_EQ(without.size(), 2u);
   EXPECT_EQ(without[1], World({140, 60}));
-  EXPECT_EQ(withOffset[1], World({100, 50})) << "minus the offset taken when the drag began";
+  EXPECT_EQ(withOffset[1], World({120, 50})) << "minus the offset of the point pressed";
 }
 
 TEST_F(EventCallBackTest, SwipeDirectionClassification) {
@@ -160,8 +160,8 @@ TEST_F(EventCallBackTest, DragMoveFollowCarriesItsCompanion) {
   g->SetActive(true);
   Frame();
   Drag({0, 0}, {100, 100}, 2);
-  // Grabbed at (50, 50) when the drag began, so the picture ends at (50, 50).
-  EXPECT_EQ(shadow->transform()->localPosition(), (Vec3{80, 10, 0}));
+  // Grabbed at its centre, so the picture ends under the finger at (100, 100).
+  EXPECT_EQ(shadow->transform()->localPosition(), (Vec3{130, 60, 0}));
 }
 
 TEST_F(EventCallBackTest, RotateNumFlipsOnDragBegin) {

@@ -32,21 +32,6 @@ class InteractionScene : public UiScene {
     Up(to, id);
     Frame();
   }
-  // Grabs at `from` and carries the grabbed point to `to`: the drag begins after a 12-pixel move, so
-  // the finger ends 12 pixels past `to` and the picture's grab point lands on `to`.
-  void Carry(Vec2 from, Vec2 to, int steps = 4, int id = 0) {
-    Vec2 d = (to - from).Normalized() * 12;
-    Down(from, id);
-    Frame();
-    Move(from + d, id);
-    Frame();
-    for (int i = 1; i <= steps; ++i) {
-      Move(from + d + (to - from) * (float(i) / float(steps)), id);
-      Frame();
-    }
-    Up(to + d, id);
-    Frame();
-  }
   // The world point of a layout point on the test canvas.
   static Vec3 World(Vec2 layout) { return Vec3{layout.x / 100, layout.y / 100, 0}; }
 };

@@ -111,10 +111,10 @@ class DragGoalTest : public ArchetypeScene {};
 
 TEST_F(DragGoalTest, DroppingOnePictureOnTheOtherSettlesItAndWins) {
   auto* level = Level<DragNearLevel>("DragNear");
-  Carry(At("Flower"), {-200, -50});  // misses the bee
+  Drag(At("Flower"), {-200, -50});  // misses the bee
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_EQ(At("Flower"), (Vec2{200, 200})) << "both jump home";
-  Carry(At("Flower"), {-180, -180});
+  Drag(At("Flower"), {-180, -180});
   EXPECT_FALSE(level->isLevelComplete);
   Frame(31);
   EXPECT_TRUE(level->isLevelComplete);
@@ -129,12 +129,12 @@ TEST_F(DragGoalTest, PushingThePictureOffTheScreen) {
   TapAt("Sun");
   TapAt("Cloud");
   EXPECT_EQ(errors.size(), 2u) << "tapping any picture is wrong";
-  Carry({0, 0}, {200, 0});
+  Drag({0, 0}, {200, 0});
   EXPECT_FALSE(level->isLevelComplete);
   EXPECT_LT(Vec2::Distance(At("Cloud"), {200, 0}), 0.05f) << "stays where it was dropped";
   level->Refresh();
   EXPECT_EQ(At("Cloud"), (Vec2{0, 0}));
-  Carry({0, 0}, {-370, 500}, 8);
+  Drag({0, 0}, {-370, 500}, 8);
   EXPECT_TRUE(level->isLevelComplete);
 }
 
@@ -145,17 +145,17 @@ TEST_F(DragGoalTest, StonesFallIntoTheBottleAndTheBirdMustReachIt) {
   stone->transform()->SetLocalPosition({150, 90, 0});  // 50 from the mouth: home
   stone->onDragEnd();
   EXPECT_EQ(At("Stone1"), (Vec2{-250, -350}));
-  Carry(At("Stone1"), {150, 80});  // 40 from the mouth: falls in with a jitter
+  Drag(At("Stone1"), {150, 80});  // 40 from the mouth: falls in with a jitter
   Frame(13);
   Vec2 s = At("Stone1");
   EXPECT_NEAR(s.y, 80 - 160, 0.05f);
   EXPECT_GE(s.x, 150 - 30 - 0.05f);
   EXPECT_LE(s.x, 150 + 29 + 0.05f);
-  Carry(At("Crow"), {-100, 300});
+  Drag(At("Crow"), {-100, 300});
   Frame(31);
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_EQ(At("Crow"), (Vec2{-250, 250}));
-  Carry(At("Crow"), {150, 0});
+  Drag(At("Crow"), {150, 0});
   Frame(31);
   EXPECT_TRUE(level->isLevelComplete);
   EXPECT_EQ(At("Crow"), (Vec2{150, 40}));
