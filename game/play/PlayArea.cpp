@@ -98,9 +98,9 @@ void PlayArea::Awake() {
 void PlayArea::LateUpdate() {
   const float h = Height();
   if (h == height_) return;
-  for (auto& p : placed_) {
-    if (fit) Fit(p, h);
-    else Apply(p, height_, h);
-  }
+  // A fitted game took world positions (grid points, homes) from its first placement: moving it
+  // now would strand them, so it stays as placed until the next level is made.
+  if (!fit)
+    for (auto& p : placed_) Apply(p, height_, h);
   height_ = h;
 }

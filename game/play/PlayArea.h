@@ -13,7 +13,8 @@
 //
 // With `fit`, for levels whose pictures must keep their distances (mini-games), nothing is spread:
 // on a screen shorter than the design the whole band shrinks evenly, positions and sizes alike, into
-// the band's place there; on taller screens it stays as drawn.
+// the band's place there; on taller screens it stays as drawn. It is placed once, on creation: a
+// later change of the screen height (a desktop window resized) leaves it where it is.
 #pragma once
 
 #include <vector>

@@ -146,6 +146,11 @@ TEST_P(PlayAreaTest, AFittedBandShrinksEvenlyOnShortScreensAndStaysAsDrawnOnTall
   ASSERT_TRUE(rec);
   for (int i = 0; i < root->childCount(); ++i)
     EXPECT_EQ(rec->homes[i], root->GetChild(i)->rectTransform()->anchoredPosition()) << root->GetChild(i)->name();
+  // Placed once: the game's recorded world points stay true when the window changes height later.
+  const Vec3 before = root->Find("Top")->transform()->position();
+  screen->rectTransform()->sizeDelta = {750, h == 1000 ? 1334.0f : 1000.0f};
+  World::Get().Step(1.0f / 60, 1.0 / 60);
+  EXPECT_EQ(root->Find("Top")->transform()->position(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, PlayAreaTest, ::testing::Values(1000.0f, 1334.0f, 1624.0f));
