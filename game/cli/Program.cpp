@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -98,6 +100,10 @@ ScratchDataDir::ScratchDataDir() {
 ScratchDataDir::~ScratchDataDir() {
   std::error_code ec;
   if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+double WindowIdleSeconds(double secondsSinceInput) {
+  return std::min(secondsSinceInput, zn::FramePacing::SecondsSinceFullRate());
 }
 
 std::chrono::microseconds WindowFrameBudget(bool shown, double secondsSinceInput) {
@@ -227,8 +233,9 @@ int RunWindow(const CommandLine& cl) {
     world.Step(dt, real);
     bool shown = !(SDL_GetWindowFlags(window.sdlWindow()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
     if (shown) window.Render();
-    // Vsync normally paces us; the cap holds when it does not.
-    auto budget = WindowFrameBudget(shown, std::chrono::duration<double>(now - lastInput).count());
+    // Vsync normally paces us; the cap holds when it does not. A level moving by itself is as busy as
+    // a player's hand.
+    auto budget = WindowFrameBudget(shown, WindowIdleSeconds(std::chrono::duration<double>(now - lastInput).count()));
     auto spent = Clock::now() - frameStart;
     if (spent < budget) std::this_thread::sleep_for(budget - spent);
   }

@@ -10,6 +10,10 @@ int RunWindow(const CommandLine& cl);
 int RunScript(const CommandLine& cl);
 int RunScreenshot(const CommandLine& cl);
 
+// How long the window has been left alone: since the player's last input, or since the game last
+// moved by itself (a scrolling level), whichever is sooner.
+double WindowIdleSeconds(double secondsSinceInput);
+
 // The longest a window frame may take when vsync does not pace it: busy, idle or hidden.
 std::chrono::microseconds WindowFrameBudget(bool shown, double secondsSinceInput);
 

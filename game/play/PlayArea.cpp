@@ -14,6 +14,23 @@ float PlayArea::MapY(float y, float height) {
   return y + (y - onShort) * (height - kDesignHeight) / (kDesignHeight - kShortHeight);
 }
 
+float PlayArea::FitScale(float height) {
+  if (height >= kDesignHeight) return 1;
+  return (MapY(kBandTop, height) - MapY(kBandBottom, height)) / (kBandTop - kBandBottom);
+}
+
+void PlayArea::Fields(FieldVisitor& v) { v("fit", fit); }
+
+void PlayArea::Fit(Placed& p, float height) {
+  RectTransform* rt = p.rect.get();
+  if (!rt) return;
+  const float s = FitScale(height);
+  const float centre = (kBandTop + kBandBottom) / 2;
+  const float placedCentre = s < 1 ? (MapY(kBandTop, height) + MapY(kBandBottom, height)) / 2 : centre;
+  rt->SetAnchoredPosition({p.designPos.x * s, placedCentre + (p.designPos.y - centre) * s});
+  rt->SetLocalScale({p.designScale.x * s, p.designScale.y * s, p.designScale.z});
+}
+
 float PlayArea::Height() const {
   RectTransform* rt = rectTransform();
   float h = rt ? rt->rect().height : 0;
@@ -56,6 +73,14 @@ void PlayArea::Awake() {
     Placed p;
     p.rect = Ref<RectTransform>(rt);
     p.designY = rt->anchoredPosition().y;
+    if (fit) {
+      p.designPos = rt->anchoredPosition();
+      p.designScale = rt->localScale();
+      Fit(p, height_);
+      rt->anchorsGiven = true;
+      placed_.push_back(std::move(p));
+      continue;
+    }
     if (rt->sizeDelta.y > kStretchHeight) {
       p.designHeight = rt->sizeDelta.y;
       GameObject* g = rt->gameObject();
@@ -73,6 +98,9 @@ void PlayArea::Awake() {
 void PlayArea::LateUpdate() {
   const float h = Height();
   if (h == height_) return;
-  for (auto& p : placed_) Apply(p, height_, h);
+  // A fitted game took world positions (grid points, homes) from its first placement: moving it
+  // now would strand them, so it stays as placed until the next level is made.
+  if (!fit)
+    for (auto& p : placed_) Apply(p, height_, h);
   height_ = h;
 }

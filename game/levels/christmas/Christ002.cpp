@@ -1,5 +1,6 @@
 #include "game/levels/christmas/Christ002.h"
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
@@ -88,6 +89,7 @@ void Christ002::ClickDown() {
 
 void Christ002::FixedUpdate() {
   if (!isGameIng || isShowTip) return;
+  FramePacing::KeepFullRate();  // the scenery scrolls without the player
   RectTransform* bg = mMoveBg.get();
   if (!bg) return;
   Vec2 p = bg->anchoredPosition();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -103,6 +104,7 @@ void Christ004::ClickStart() {
 
 void Christ004::FixedUpdate() {
   if (isLevelComplete || !IsGameIng || isShowTip) return;
+  FramePacing::KeepFullRate();  // the items fall without the player
   if (Time::time - TimeStamp > refreshDuration) {
     Drop();
     TimeStamp = Time::time;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -126,6 +127,7 @@ void Christ007::Shoot(Christ007Candy* candy) {
 
 void Christ007::Update() {
   if (!snowball) return;
+  if (!isLevelComplete) FramePacing::KeepFullRate();  // the snowball never stops turning
   const float angle = _rotateAngle * Time::deltaTime;
   Transform* ball = snowball->transform();
   const Vec3 centre = ball->position();

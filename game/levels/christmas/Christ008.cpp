@@ -1,5 +1,6 @@
 #include "game/levels/christmas/Christ008.h"
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -74,6 +75,11 @@ void Christ008::Swing(GameObject* g, float first, float sweep, bool linearFirst,
     if (slot < owner->size()) (*owner)[slot] = loop;
   });
   list.push_back(t);
+}
+
+void Christ008::Update() {
+  // From the start the gift and the droppings swing without the player.
+  if (startBtn && !startBtn->gameObject()->activeSelf() && !isLevelComplete) FramePacing::KeepFullRate();
 }
 
 void Christ008::StartButtonEvent() {

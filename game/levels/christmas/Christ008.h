@@ -56,7 +56,9 @@ class Christ008 : public ChristBaseLevel {
 
   void Fields(zn::FieldVisitor& v) override;
   static void Methods(zn::MethodRegistrar<Christ008>& r);
+  uint8_t UpdateMask() const override { return kUpdate; }
   void Awake() override;
+  void Update() override;
   void StartButtonEvent();
   void touchScreen();
   void Refresh() override;

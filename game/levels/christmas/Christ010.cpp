@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -159,6 +160,8 @@ void Christ010::Start() {
 }
 
 void Christ010::FixedUpdate() {
+  // The map scrolls and the man falls without the player (he still falls while the tip popup is open).
+  if (_isGameIng) FramePacing::KeepFullRate();
   if (!_isGameIng || isShowTip || isToBottom || !mMap) return;
   Vec2 p = mMap->anchoredPosition();
   p.y += curMoveSpeed;

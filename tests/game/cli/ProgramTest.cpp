@@ -7,6 +7,7 @@
 #include "game/cli/CommandLine.h"
 #include "game/cli/Program.h"
 #include "engine/app/EngineSetup.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 
@@ -60,6 +61,24 @@ TEST(Program, AnIdleWindowIsDrawnLessOften) {
   EXPECT_EQ(WindowFrameBudget(true, 0.1).count(), 16667);
   EXPECT_EQ(WindowFrameBudget(true, 5).count(), 33333);
   EXPECT_EQ(WindowFrameBudget(false, 0).count(), 100000);
+}
+
+// A game that moves by itself keeps the window busy although nobody touches it.
+TEST(Program, AWindowWhoseGameMovesByItselfIsNotIdle) {
+  zn::World::Get().Reset();
+  zn::FramePacing::Reset();
+  EXPECT_DOUBLE_EQ(WindowIdleSeconds(5), 5);
+  zn::World::Get().Step(0.1f, 1);
+  zn::FramePacing::KeepFullRate();
+  zn::World::Get().Step(0.25f, 0.25);
+  EXPECT_NEAR(WindowIdleSeconds(5), 0.25, 1e-6);
+  EXPECT_EQ(WindowFrameBudget(true, WindowIdleSeconds(5)).count(), 16667);
+  zn::World::Get().Step(0.1f, 3);
+  EXPECT_EQ(WindowFrameBudget(true, WindowIdleSeconds(5)).count(), 33333) << "it stopped moving";
+  EXPECT_DOUBLE_EQ(WindowIdleSeconds(1), 1) << "input nearer than the last movement";
+  zn::World::Get().Reset();
+  EXPECT_DOUBLE_EQ(WindowIdleSeconds(5), 5) << "a reset clock forgets the old request";
+  zn::FramePacing::Reset();
 }
 
 }  // namespace

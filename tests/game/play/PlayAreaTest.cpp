@@ -111,6 +111,48 @@ TEST_P(PlayAreaTest, LevelsRecordTheirHomesAfterThePlacement) {
   EXPECT_NEAR(copy->Find("Tall")->rectTransform()->size().y, root->Find("Tall")->rectTransform()->size().y, 1e-3);
 }
 
+// A fitted band (a mini-game) keeps its distances: on a short screen it shrinks evenly into the band's
+// place, on the design height and taller screens it stays as drawn.
+TEST_P(PlayAreaTest, AFittedBandShrinksEvenlyOnShortScreensAndStaysAsDrawnOnTallOnes) {
+  const float h = GetParam();
+  std::string fitted = kLevel;
+  fitted.replace(fitted.find("[{\"type\": \"HomeRecorder\"}]"), std::string("[{\"type\": \"HomeRecorder\"}]").size(),
+                 "[{\"type\": \"PlayArea\", \"fit\": true}, {\"type\": \"HomeRecorder\"}]");
+  std::vector<ResourceError> errors;
+  auto t = Resources::ParseTemplate(fitted, "Levels/Test/998", errors);
+  ASSERT_TRUE(t && errors.empty());
+  GameObject* screen = GameObject::Create("Screen");
+  screen->rectTransform()->sizeDelta = {750, h};
+  GameObject* root = Instantiate(t, screen);
+  const float s = h < 1334 ? (140.0f + 455) / (290 + 440) : 1;
+  EXPECT_NEAR(PlayArea::FitScale(h), s, 1e-4);
+  if (h == 1000) {
+    EXPECT_NEAR(Y(root, "Top"), 140, 0.01) << "the band's top lands where the question ends";
+    EXPECT_NEAR(Y(root, "Bottom"), -455, 0.01);
+  } else {
+    EXPECT_NEAR(Y(root, "Top"), 290, 0.01);
+    EXPECT_NEAR(Y(root, "Bottom"), -440, 0.01);
+  }
+  EXPECT_NEAR(root->Find("Top")->transform()->localPosition().x, -100 * s, 1e-3);
+  EXPECT_NEAR(root->Find("Top")->transform()->localScale().x, s, 1e-4);
+  // Nothing stretches; a tall picture and its children shrink with the rest.
+  EXPECT_NEAR(root->Find("Tall")->rectTransform()->size().y, 730, 0.01);
+  EXPECT_NEAR(Y(root, "Tall/Up"), 365, 0.01);
+  EXPECT_NEAR(root->Find("Tall")->transform()->localScale().y, s, 1e-4);
+  // Anchored objects stay put; homes are the placed positions.
+  EXPECT_NEAR(Y(root, "Ground"), -h / 2 + 40, 0.01);
+  EXPECT_NEAR(Y(root, "Still"), 900, 0.01);
+  auto* rec = root->GetComponent<HomeRecorder>();
+  ASSERT_TRUE(rec);
+  for (int i = 0; i < root->childCount(); ++i)
+    EXPECT_EQ(rec->homes[i], root->GetChild(i)->rectTransform()->anchoredPosition()) << root->GetChild(i)->name();
+  // Placed once: the game's recorded world points stay true when the window changes height later.
+  const Vec3 before = root->Find("Top")->transform()->position();
+  screen->rectTransform()->sizeDelta = {750, h == 1000 ? 1334.0f : 1000.0f};
+  World::Get().Step(1.0f / 60, 1.0 / 60);
+  EXPECT_EQ(root->Find("Top")->transform()->position(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Heights, PlayAreaTest, ::testing::Values(1000.0f, 1334.0f, 1624.0f));
 
 }  // namespace
