@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -256,6 +258,52 @@ TEST_F(LevelSelectTest, TheLastTileScrollsWhollyIntoView) {
   zn::Rect screen = WorldBox(top->gameObject()->rectTransform());
   EXPECT_GE(v.y, screen.y - 0.5f * unit) << "the list runs " << (screen.y - v.y) / unit << " units below the screen";
   EXPECT_GE(t.y, screen.y - 0.5f * unit);
+}
+
+}  // namespace
+
+namespace {
+
+// A finger that lands between the tiles still scrolls the list, as on any phone's list.
+TEST_F(LevelSelectTest, ADragBetweenTheTilesScrollsTheList) {
+  UserModel::Get()->levelMaxId = 301;
+  for (bool christmas : {false, true}) {
+    SCOPED_TRACE(christmas ? "Christmas select" : "level select");
+    zn::ListView* list = nullptr;
+    if (christmas) {
+      auto* s = manager->GetController<LevelSelectChristmasController>();
+      ASSERT_NE(s, nullptr);
+      s->gameObject()->SetActive(true);
+      Frames(30);
+      list = s->GetComponentInChildren<zn::ListView>();
+    } else {
+      list = Open()->mListView.get();
+    }
+    ASSERT_NE(list, nullptr);
+    auto* scroll = list->GetComponent<zn::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    // Between the two tiles of the second row.
+    LevelItem* tile = Tile(list, 0);
+    ASSERT_NE(tile, nullptr);
+    zn::Transform* row = tile->transform()->parent();
+    zn::Camera* cam = zn::Camera::main();
+    const zn::Vec2 a = cam->WorldToScreenPoint(row->position());
+    const zn::Vec2 up = cam->WorldToScreenPoint(row->position() + zn::Vec3{0, 1, 0}) - a;
+    const float before = scroll->content->position().y;
+    zn::Input::InjectPointerDown(0, a);
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+      zn::Input::InjectPointerMove(0, a + up * (0.3f * float(i)));
+      Frames(1);
+    }
+    zn::Input::InjectPointerUp(0, a + up * 3.f);
+    Frames(1);
+    EXPECT_GT(scroll->content->position().y, before + 0.5f) << "the list follows the finger up";
+    if (christmas) {
+      manager->GetController<LevelSelectChristmasController>()->gameObject()->SetActive(false);
+      Frames(2);
+    }
+  }
 }
 
 }  // namespace
