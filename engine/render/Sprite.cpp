@@ -91,7 +91,11 @@ std::shared_ptr<Sprite> MakePng(const std::string& id) {
 
 }  // namespace
 
-Sprite::Pixels::Pixels() { LivePixels().insert(this); }
+namespace {
+uint64_t gNextPixelsSerial = 1;
+}  // namespace
+
+Sprite::Pixels::Pixels() : serial(gNextPixelsSerial++) { LivePixels().insert(this); }
 
 Sprite::Pixels::~Pixels() {
   LivePixels().erase(this);
