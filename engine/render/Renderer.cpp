@@ -216,17 +216,17 @@ SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& 
   return nullptr;
 }
 
-// Drops copies not used lately, and sizes seen only once.
+// Drops copies not used lately, and sizes seen only once. A source's list stays (empty) until the
+// source texture goes: a picture tweened in size gets a new size each frame, and keeping the list's
+// storage lets those frames allocate nothing.
 void SweepCopies() {
   CopyCache& cache = Copies();
-  for (auto it = cache.bySource.begin(); it != cache.bySource.end();) {
-    std::erase_if(it->second, [&](ScaledCopy& c) {
+  for (auto& [source, list] : cache.bySource)
+    std::erase_if(list, [&](ScaledCopy& c) {
       bool stale = c.texture ? c.lastFrame + kCopyKeepFrames < cache.frame : c.lastFrame + 1 < cache.frame;
       if (stale) DestroyCopy(c);
       return stale;
     });
-    it = it->second.empty() ? cache.bySource.erase(it) : std::next(it);
-  }
 }
 
 // ---- upright quads ------------------------------------------------------------------------------
