@@ -30,7 +30,9 @@ int main() {
       std::printf("window idle: no display (set ZN_BENCH_DISPLAY or install Xvfb); skipped\n");
       return 0;
     }
-    display = ":" + std::to_string(120 + getpid() % 500);
+    int n = 120 + getpid() % 500;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n), ec) || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock", ec)) ++n;
+    display = ":" + std::to_string(n);
     xvfb = Spawn({server, display, "-screen", "0", "600x1000x24", "-nolisten", "tcp"});
     std::this_thread::sleep_for(1s);
   }

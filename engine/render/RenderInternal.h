@@ -36,6 +36,7 @@ struct Sprite::Pixels {
     int step;
     SDL_Texture* texture;
     bool opaque;
+    uint64_t lastFrame;  // the renderer's frame it was last drawn in
   };
   std::vector<Tex> textures;
 
@@ -46,6 +47,9 @@ struct Sprite::Pixels {
 
 // What the simulator overlay shows (pinned fingers, the help panel), as a number that changes with it.
 uint64_t SimulatorOverlaySignature();
+
+// Counts the renderer's frames (textures drawn in the current one are never dropped).
+uint64_t CurrentDrawFrame();
 
 // Frees every cached texture that belongs to r (before r is destroyed).
 void ReleaseAllTextures(SDL_Renderer* r);

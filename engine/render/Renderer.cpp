@@ -414,6 +414,8 @@ std::vector<Renderer::DrawItem> Renderer::CollectDrawList() const { return Colle
 
 void Renderer::ReleaseTextures(SDL_Renderer* r) { ReleaseAllTextures(r); }
 
+uint64_t CurrentDrawFrame() { return Copies().frame; }
+
 void ForgetScaledCopies(SDL_Texture* source) {
   CopyCache& cache = Copies();
   auto it = cache.bySource.find(source);
