@@ -12,10 +12,41 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace zn {
+
+// ---- the mixer library, loaded when sound is first started ----------------------------------
+// These pointers hide the library's functions of the same names inside zn.
+namespace {
+decltype(&::Mix_OpenAudio) Mix_OpenAudio = nullptr;
+decltype(&::Mix_CloseAudio) Mix_CloseAudio = nullptr;
+decltype(&::Mix_QuerySpec) Mix_QuerySpec = nullptr;
+decltype(&::Mix_AllocateChannels) Mix_AllocateChannels = nullptr;
+decltype(&::Mix_QuickLoad_RAW) Mix_QuickLoad_RAW = nullptr;
+decltype(&::Mix_FreeChunk) Mix_FreeChunk = nullptr;
+decltype(&::Mix_PlayChannel) Mix_PlayChannel = nullptr;
+decltype(&::Mix_HaltChannel) Mix_HaltChannel = nullptr;
+decltype(&::Mix_Playing) Mix_Playing = nullptr;
+decltype(&::Mix_Volume) Mix_Volume = nullptr;
+decltype(&::Mix_Pause) Mix_Pause = nullptr;
+decltype(&::Mix_Resume) Mix_Resume = nullptr;
+
+bool LoadMixer() {
+  static const bool loaded = [] {
+    void* lib = OpenSharedLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"});
+    return lib && BindSymbol(lib, "Mix_OpenAudio", Mix_OpenAudio) && BindSymbol(lib, "Mix_CloseAudio", Mix_CloseAudio) &&
+           BindSymbol(lib, "Mix_QuerySpec", Mix_QuerySpec) && BindSymbol(lib, "Mix_AllocateChannels", Mix_AllocateChannels) &&
+           BindSymbol(lib, "Mix_QuickLoad_RAW", Mix_QuickLoad_RAW) && BindSymbol(lib, "Mix_FreeChunk", Mix_FreeChunk) &&
+           BindSymbol(lib, "Mix_PlayChannel", Mix_PlayChannel) && BindSymbol(lib, "Mix_HaltChannel", Mix_HaltChannel) &&
+           BindSymbol(lib, "Mix_Playing", Mix_Playing) && BindSymbol(lib, "Mix_Volume", Mix_Volume) &&
+           BindSymbol(lib, "Mix_Pause", Mix_Pause) && BindSymbol(lib, "Mix_Resume", Mix_Resume);
+  }();
+  return loaded;
+}
+}  // namespace
 
 // ---- device data of a clip ------------------------------------------------------------------
 
@@ -132,6 +163,11 @@ bool Audio::Init() {
   }
   const char* driver = SDL_GetCurrentAudioDriver();
   if (driver && std::strcmp(driver, "dummy") == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  if (!LoadMixer()) {
+    Debug::LogWarning("Audio: the mixer library is missing; sound is off");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

@@ -8,10 +8,49 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/World.h"
 
 namespace zn {
 namespace {
+
+// The HTTP library, loaded with the first request. These pointers hide its functions of the same
+// names inside zn.
+decltype(&::curl_global_init) curl_global_init = nullptr;
+decltype(&::curl_global_cleanup) curl_global_cleanup = nullptr;
+decltype(&::curl_multi_init) curl_multi_init = nullptr;
+decltype(&::curl_multi_cleanup) curl_multi_cleanup = nullptr;
+decltype(&::curl_multi_wakeup) curl_multi_wakeup = nullptr;
+decltype(&::curl_multi_add_handle) curl_multi_add_handle = nullptr;
+decltype(&::curl_multi_remove_handle) curl_multi_remove_handle = nullptr;
+decltype(&::curl_multi_perform) curl_multi_perform = nullptr;
+decltype(&::curl_multi_info_read) curl_multi_info_read = nullptr;
+decltype(&::curl_multi_poll) curl_multi_poll = nullptr;
+decltype(&::curl_easy_init) curl_easy_init = nullptr;
+decltype(&::curl_easy_cleanup) curl_easy_cleanup = nullptr;
+decltype(&::curl_easy_setopt) curl_easy_setopt = nullptr;
+decltype(&::curl_easy_getinfo) curl_easy_getinfo = nullptr;
+decltype(&::curl_easy_strerror) curl_easy_strerror = nullptr;
+decltype(&::curl_slist_append) curl_slist_append = nullptr;
+decltype(&::curl_slist_free_all) curl_slist_free_all = nullptr;
+
+bool LoadCurl() {
+  static const bool loaded = [] {
+    void* lib = OpenSharedLibrary({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"});
+    return lib && BindSymbol(lib, "curl_global_init", curl_global_init) &&
+           BindSymbol(lib, "curl_global_cleanup", curl_global_cleanup) && BindSymbol(lib, "curl_multi_init", curl_multi_init) &&
+           BindSymbol(lib, "curl_multi_cleanup", curl_multi_cleanup) && BindSymbol(lib, "curl_multi_wakeup", curl_multi_wakeup) &&
+           BindSymbol(lib, "curl_multi_add_handle", curl_multi_add_handle) &&
+           BindSymbol(lib, "curl_multi_remove_handle", curl_multi_remove_handle) &&
+           BindSymbol(lib, "curl_multi_perform", curl_multi_perform) &&
+           BindSymbol(lib, "curl_multi_info_read", curl_multi_info_read) && BindSymbol(lib, "curl_multi_poll", curl_multi_poll) &&
+           BindSymbol(lib, "curl_easy_init", curl_easy_init) && BindSymbol(lib, "curl_easy_cleanup", curl_easy_cleanup) &&
+           BindSymbol(lib, "curl_easy_setopt", curl_easy_setopt) && BindSymbol(lib, "curl_easy_getinfo", curl_easy_getinfo) &&
+           BindSymbol(lib, "curl_easy_strerror", curl_easy_strerror) && BindSymbol(lib, "curl_slist_append", curl_slist_append) &&
+           BindSymbol(lib, "curl_slist_free_all", curl_slist_free_all);
+  }();
+  return loaded;
+}
 
 constexpr size_t kMaxBodyBytes = 32u << 20;  // a bound on what one answer may take in memory
 
@@ -84,6 +123,11 @@ class Worker {
     {
       std::lock_guard lock(mutex_);
       t->generation = generation_;
+      if (!multi_) {  // no HTTP library here: the request fails as a network error would
+        t->response.error = "HTTP is not available (the library could not be loaded)";
+        finished_.push_back({t->id, t->generation, std::move(t->response)});
+        return;
+      }
       incoming_.push_back(std::move(t));
       if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
@@ -111,6 +155,7 @@ class Worker {
 
  private:
   Worker() {
+    if (!LoadCurl()) return;
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
   }
@@ -121,7 +166,8 @@ class Worker {
     }
     if (multi_) curl_multi_wakeup(multi_);
     if (thread_.joinable()) thread_.join();
-    if (multi_) curl_multi_cleanup(multi_);
+    if (!multi_) return;
+    curl_multi_cleanup(multi_);
     curl_global_cleanup();
   }
 

@@ -62,7 +62,13 @@ class Collider2D : public Component {
     Vec2 center;
     float radius = 0;
   };
-  virtual Shape LocalShape() const = 0;
+  Shape LocalShape() const {
+    Shape s;
+    LocalShapeInto(s);
+    return s;
+  }
+  // The same into `out`, reusing its storage (the physics step calls it for every collider).
+  virtual void LocalShapeInto(Shape& out) const = 0;
   // The shape in world space (circle radius scaled by the larger axis scale).
   Shape WorldShape() const;
 
@@ -90,7 +96,7 @@ class BoxCollider2D : public Collider2D {
   // Size from the RectTransform (rect size, centred on the rect) instead of `size`; ignored on plain transforms.
   bool autoSize = true;
   Vec2 size{1, 1};
-  Shape LocalShape() const override;
+  void LocalShapeInto(Shape& out) const override;
   // Sets an explicit size (turns autoSize off).
   void SetSize(Vec2 s) { size = s; autoSize = false; }
 };
@@ -102,7 +108,7 @@ class CircleCollider2D : public Collider2D {
   void Fields(FieldVisitor& v) override;
   bool autoSize = true;
   float radius = 0.5f;
-  Shape LocalShape() const override;
+  void LocalShapeInto(Shape& out) const override;
   void SetRadius(float r) { radius = r; autoSize = false; }
 };
 
@@ -112,7 +118,7 @@ class PolygonCollider2D : public Collider2D {
  public:
   void Fields(FieldVisitor& v) override;
   std::vector<Vec2> points;
-  Shape LocalShape() const override;
+  void LocalShapeInto(Shape& out) const override;
 };
 
 }  // namespace zn

@@ -238,7 +238,8 @@ class PhysicsWorld {
     }
 
     // The shape in the body's frame (in kept scratch: an unchanged collider costs no allocation here).
-    Collider2D::Shape local = c->LocalShape();
+    Collider2D::Shape& local = syncLocal_;
+    c->LocalShapeInto(local);
     Collider2D::Shape& shape = syncShape_;
     shape.points.clear();
     shape.circle = local.circle;
@@ -316,7 +317,9 @@ class PhysicsWorld {
 
   // Transform changes (code, tweens, layout) into bodies, and colliders onto their bodies.
   void Push() {
-    std::vector<Rigidbody2D*> bodies = bodies_;
+    // Copies (a sync may add or remove bodies), into kept storage.
+    std::vector<Rigidbody2D*>& bodies = pushBodies_;
+    bodies.assign(bodies_.begin(), bodies_.end());
     for (Rigidbody2D* rb : bodies) {
       if (!rb->body_) continue;
       ApplySettings(rb);
@@ -330,7 +333,8 @@ class PhysicsWorld {
         rb->lastAngle_ = a;
       }
     }
-    std::vector<Collider2D*> colliders = colliders_;
+    std::vector<Collider2D*>& colliders = pushColliders_;
+    colliders.assign(colliders_.begin(), colliders_.end());
     for (Collider2D* c : colliders) SyncCollider(c);
     for (Rigidbody2D* rb : bodies)
       if (rb->body_ && rb->massDirty_) ApplyMass(rb);
@@ -339,15 +343,8 @@ class PhysicsWorld {
   void Step(float dt) {
     if (dt <= 0) return;
     Push();
-    struct Pre {
-      Rigidbody2D* rb;
-      b2Vec2 pos;
-      float angle;
-      b2Vec2 savedVelocity;
-      float savedAngular;
-    };
-    std::vector<Pre> pre;
-    pre.reserve(bodies_.size());
+    std::vector<Pre>& pre = pre_;
+    pre.clear();
     preVelocity_.clear();
     for (Rigidbody2D* rb : bodies_) {
       b2Body* b = rb->body_;
@@ -365,8 +362,9 @@ class PhysicsWorld {
       v = b->GetLinearVelocity();
       if (rb->freezePositionY && v.y != 0) b->SetLinearVelocity({v.x, 0});
       pre.push_back(p);
-      preVelocity_[b] = b->GetLinearVelocity();
+      preVelocity_.push_back({b, b->GetLinearVelocity()});
     }
+    std::sort(preVelocity_.begin(), preVelocity_.end(), [](auto& x, auto& y) { return x.first < y.first; });
 
     world_->Step(dt, 8, 3);
     ++steps_;
@@ -443,12 +441,12 @@ class PhysicsWorld {
     b2Body* bb = f.fb->GetBody();
     // Velocities as they were before the solver separated the pair.
     auto before = [this](b2Body* b) {
-      auto it = preVelocity_.find(b);
-      return V(it != preVelocity_.end() ? it->second : b->GetLinearVelocity());
+      auto it = std::lower_bound(preVelocity_.begin(), preVelocity_.end(), b, [](auto& x, b2Body* k) { return x.first < k; });
+      return V(it != preVelocity_.end() && it->first == b ? it->second : b->GetLinearVelocity());
     };
     Vec2 va = before(ba), vb = before(bb);
-    e.forA = {b, a, b->attachedRigidbody(), a->attachedRigidbody(), b->gameObject(), b->transform(), vb - va, {}};
-    e.forB = {a, b, a->attachedRigidbody(), b->attachedRigidbody(), a->gameObject(), a->transform(), va - vb, {}};
+    Describe(e.forA, a, b, vb - va);
+    Describe(e.forB, b, a, va - vb);
     b2WorldManifold wm;
     int count = 0;
     if (f.contact) {
@@ -487,8 +485,11 @@ class PhysicsWorld {
     return m.pointCount;
   }
 
-  std::map<Key, Found> FindTouching() {
-    std::map<Key, Found> now;
+  // Pairs touching after this step, sorted by key (first found wins), into now_.
+  void FindTouching() {
+    std::vector<std::pair<Key, Found>>& now = now_;
+    now.clear();
+    auto byKey = [](const std::pair<Key, Found>& x, const std::pair<Key, Found>& y) { return x.first < y.first; };
     for (b2Contact* ct = world_->GetContactList(); ct; ct = ct->GetNext()) {
       if (!ct->IsTouching() || !ct->IsEnabled()) continue;
       b2Fixture* fa = ct->GetFixtureA();
@@ -496,8 +497,18 @@ class PhysicsWorld {
       Collider2D* a = ColliderOf(fa);
       Collider2D* b = ColliderOf(fb);
       if (!a || !b || a == b) continue;
-      now.emplace(KeyOf(a, b), Found{a, b, fa->IsSensor() || fb->IsSensor(), fa, fb, ct});
+      now.push_back({KeyOf(a, b), Found{a, b, fa->IsSensor() || fb->IsSensor(), fa, fb, ct}});
     }
+    std::stable_sort(now.begin(), now.end(), byKey);
+    now.erase(std::unique(now.begin(), now.end(), [](auto& x, auto& y) { return x.first == y.first; }), now.end());
+    const size_t contacts = now.size();
+    auto known = [&](const Key& k) {
+      auto it = std::lower_bound(now.begin(), now.begin() + long(contacts), k, [](auto& x, const Key& key) { return x.first < key; });
+      if (it != now.begin() + long(contacts) && it->first == k) return true;
+      for (size_t i = contacts; i < now.size(); ++i)
+        if (now[i].first == k) return true;
+      return false;
+    };
     // Overlap pass for pairs where neither body is dynamic (Box2D makes no contact for them).
     struct Query : b2QueryCallback {
       std::vector<b2Fixture*>& found;
@@ -520,41 +531,77 @@ class PhysicsWorld {
           bool trigger = fa->IsSensor() || fb->IsSensor();
           if (!trigger && !BodyOf(ba) && !BodyOf(bb)) continue;  // scenery against scenery
           Key k = KeyOf(a, b);
-          if (now.count(k)) continue;
+          if (known(k)) continue;
           if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, ba->GetTransform(), bb->GetTransform()))
-            now.emplace(k, Found{a, b, trigger, fa, fb, nullptr});
+            now.push_back({k, Found{a, b, trigger, fa, fb, nullptr}});
         }
       }
     }
-    return now;
+    std::stable_sort(now.begin(), now.end(), byKey);
+  }
+
+  // Events are kept with their contact lists between steps: a steady contact allocates nothing.
+  Event& NextEvent(Kind kind, bool trigger, Collider2D* a, Collider2D* b) {
+    if (eventsUsed_ == events_.size()) events_.emplace_back();
+    Event& e = events_[eventsUsed_++];
+    e.kind = kind;
+    e.trigger = trigger;
+    e.a = a;
+    e.b = b;
+    for (Collision2D* c : {&e.forA, &e.forB}) {
+      std::vector<ContactPoint2D> keep = std::move(c->contacts);
+      keep.clear();
+      *c = Collision2D{};
+      c->contacts = std::move(keep);
+    }
+    return e;
+  }
+
+  static void Describe(Collision2D& c, Collider2D* self, Collider2D* other, Vec2 relativeVelocity) {
+    c.collider = other;
+    c.otherCollider = self;
+    c.rigidbody = other->attachedRigidbody();
+    c.otherRigidbody = self->attachedRigidbody();
+    c.gameObject = other->gameObject();
+    c.transform = other->transform();
+    c.relativeVelocity = relativeVelocity;
+  }
+
+  template <class V>
+  static auto FindKey(V& v, const Key& k) {
+    auto it = std::lower_bound(v.begin(), v.end(), k, [](auto& x, const Key& key) { return x.first < key; });
+    return it != v.end() && it->first == k ? it : v.end();
   }
 
   void Notify() {
-    std::map<Key, Found> now = FindTouching();
-    std::vector<Event> events;
+    FindTouching();
+    const std::vector<std::pair<Key, Found>>& now = now_;
+    eventsUsed_ = 0;
     for (auto& [k, old] : touching_) {
-      auto it = now.find(k);
+      auto it = FindKey(now, k);
       if (it != now.end() && it->second.trigger == old.trigger) continue;
       // A destroyed collider's pairs end quietly.
       if (!old.a || !old.b || old.a->destroyPending() || old.b->destroyPending()) continue;
-      Event e{Kind::Exit, old.trigger, old.a, old.b, {}, {}};
       Collider2D* a = old.a.get();
       Collider2D* b = old.b.get();
-      e.forA = {b, a, b->attachedRigidbody(), a->attachedRigidbody(), b->gameObject(), b->transform(), {}, {}};
-      e.forB = {a, b, a->attachedRigidbody(), b->attachedRigidbody(), a->gameObject(), a->transform(), {}, {}};
-      events.push_back(std::move(e));
+      Event& e = NextEvent(Kind::Exit, old.trigger, a, b);
+      Describe(e.forA, a, b, {});
+      Describe(e.forB, b, a, {});
     }
-    std::map<Key, Pair> next;
+    next_.clear();
     for (auto& [k, f] : now) {
-      auto it = touching_.find(k);
+      auto it = FindKey(touching_, k);
       bool stay = it != touching_.end() && it->second.trigger == f.trigger;
-      Event e{stay ? Kind::Stay : Kind::Enter, f.trigger, f.a, f.b, {}, {}};
+      Event& e = NextEvent(stay ? Kind::Stay : Kind::Enter, f.trigger, f.a, f.b);
       if (!f.trigger) FillCollision(e, f);
-      events.push_back(std::move(e));
-      next.emplace(k, Pair{f.a, f.b, f.trigger});
+      next_.push_back({k, Pair{f.a, f.b, f.trigger}});
     }
-    touching_ = std::move(next);
-    for (Event& e : events) Deliver(e);
+    touching_.swap(next_);
+    // Delivered from a copy of the count: a receiver's own physics queries do not touch the list.
+    const size_t count = eventsUsed_;
+    for (size_t i = 0; i < count; ++i) Deliver(events_[i]);
+    // Drop the references, keeping the storage.
+    for (size_t i = 0; i < count; ++i) events_[i].a = events_[i].b = nullptr;
   }
 
   static void Receivers(Collider2D* c, std::vector<Ref<Component>>& out) {
@@ -566,7 +613,7 @@ class PhysicsWorld {
   }
 
   void Deliver(Event& e) {
-    std::vector<Ref<Component>> receivers;
+    std::vector<Ref<Component>>& receivers = receivers_;
     for (int side = 0; side < 2; ++side) {
       Collider2D* self = (side == 0 ? e.a : e.b).get();
       Collider2D* other = (side == 0 ? e.b : e.a).get();
@@ -595,7 +642,7 @@ class PhysicsWorld {
 
   bool Touching(const Collider2D* a, const Collider2D* b) const {
     if (!a || !b || a == b) return false;
-    return touching_.count(KeyOf(a, b)) > 0;
+    return FindKey(touching_, KeyOf(a, b)) != touching_.end();
   }
 
   // ---- queries ----------------------------------------------------------------------------
@@ -726,13 +773,28 @@ class PhysicsWorld {
   std::unique_ptr<b2World> world_;
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
-  std::map<Key, Pair> touching_;
-  std::unordered_map<b2Body*, b2Vec2> preVelocity_;
+  std::vector<std::pair<Key, Pair>> touching_, next_;  // sorted by key
+  std::vector<std::pair<Key, Found>> now_;
+  std::vector<Event> events_;
+  size_t eventsUsed_ = 0;
+  std::vector<Ref<Component>> receivers_;
+  // Kept from step to step, so a steady step allocates nothing: sorted by body, and by pair key.
+  std::vector<std::pair<b2Body*, b2Vec2>> preVelocity_;
+  struct Pre {
+    Rigidbody2D* rb;
+    b2Vec2 pos;
+    float angle;
+    b2Vec2 savedVelocity;
+    float savedAngular;
+  };
+  std::vector<Pre> pre_;
   uint64_t nextSeq_ = 1;
   int64_t steps_ = 0;
   std::vector<b2Fixture*> scratch_;  // overlap candidates, kept between queries
-  Collider2D::Shape syncShape_;      // SyncCollider's working shape and its comparison key
+  Collider2D::Shape syncLocal_, syncShape_;  // SyncCollider's working shapes and comparison key
   std::vector<float> syncKey_;
+  std::vector<Rigidbody2D*> pushBodies_;
+  std::vector<Collider2D*> pushColliders_;
   std::vector<b2Fixture*> queryFound_;  // FindTouching's overlap query, kept between steps
 };
 
@@ -861,8 +923,9 @@ void BoxCollider2D::Fields(FieldVisitor& v) {
   v("size", size);
 }
 
-Collider2D::Shape BoxCollider2D::LocalShape() const {
-  Shape s;
+void BoxCollider2D::LocalShapeInto(Shape& s) const {
+  s.circle = false;
+  s.radius = 0;
   Vec2 c = offset, sz = size;
   if (autoSize)
     if (RectTransform* rt = rectTransform()) {
@@ -871,9 +934,8 @@ Collider2D::Shape BoxCollider2D::LocalShape() const {
       sz = r.size();
     }
   Vec2 h = {sz.x * 0.5f, sz.y * 0.5f};
-  s.points = {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}};
+  s.points.assign({{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}});
   s.center = c;
-  return s;
 }
 
 void CircleCollider2D::Fields(FieldVisitor& v) {
@@ -882,8 +944,8 @@ void CircleCollider2D::Fields(FieldVisitor& v) {
   v("radius", radius);
 }
 
-Collider2D::Shape CircleCollider2D::LocalShape() const {
-  Shape s;
+void CircleCollider2D::LocalShapeInto(Shape& s) const {
+  s.points.clear();
   s.circle = true;
   s.center = offset;
   s.radius = radius;
@@ -893,7 +955,6 @@ Collider2D::Shape CircleCollider2D::LocalShape() const {
       s.center += r.center();
       s.radius = std::min(std::fabs(r.width), std::fabs(r.height)) * 0.5f;
     }
-  return s;
 }
 
 void PolygonCollider2D::Fields(FieldVisitor& v) {
@@ -901,17 +962,18 @@ void PolygonCollider2D::Fields(FieldVisitor& v) {
   v("points", points);
 }
 
-Collider2D::Shape PolygonCollider2D::LocalShape() const {
-  Shape s;
+void PolygonCollider2D::LocalShapeInto(Shape& s) const {
+  s.circle = false;
+  s.radius = 0;
+  s.points.clear();
   s.center = offset;
   if (!points.empty()) {
     for (Vec2 p : points) s.points.push_back(p + offset);
   } else if (RectTransform* rt = rectTransform()) {
     Rect r = rt->rect();
-    s.points = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    s.points.assign({{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}});
     for (Vec2& p : s.points) p += offset;
   }
-  return s;
 }
 
 // ---- Rigidbody2D ----------------------------------------------------------------------------

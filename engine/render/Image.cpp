@@ -134,18 +134,22 @@ void Image::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
   static const float kStart[4] = {-90, 0, 90, 180};
   float start = kStart[std::clamp(fillOrigin, 0, 3)];
   float sweep = 360 * a, dir = fillClockwise ? -1.f : 1.f;
-  std::vector<float> steps{0};
+  // The start, the corners passed and the end (on the stack: a fill animated every frame).
+  float steps[6] = {0};
+  int count = 1;
   for (Vec2 corner : {Vec2{hw, hh}, Vec2{-hw, hh}, Vec2{-hw, -hh}, Vec2{hw, -hh}}) {
     float ang = std::atan2(corner.y, corner.x) * kRad2Deg;
     float s = WrapAngle360((ang - start) * dir);
-    if (s > 0 && s < sweep) steps.push_back(s);
+    if (s > 0 && s < sweep) steps[count++] = s;
   }
-  steps.push_back(sweep);
-  std::sort(steps.begin(), steps.end());
+  steps[count++] = sweep;
+  for (int i = 1; i < count; ++i)  // a handful: insertion sort
+    for (int j = i; j > 0 && steps[j] < steps[j - 1]; --j) std::swap(steps[j], steps[j - 1]);
   auto uvOf = [&](Vec2 p) { return Vec2{(p.x - p0.x) / (p1.x - p0.x), 1 - (p.y - p0.y) / (p1.y - p0.y)}; };
   int centre = mesh.AddVertex(c, uvOf(c), col);
   int prev = -1;
-  for (float s : steps) {
+  for (int i = 0; i < count; ++i) {
+    float s = steps[i];
     Vec2 p = c + RayToEdge(start + dir * s, hw, hh);
     int v = mesh.AddVertex(p, uvOf(p), col);
     if (prev >= 0) mesh.AddTriangle(centre, prev, v);

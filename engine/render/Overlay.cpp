@@ -94,6 +94,18 @@ void Blit(SDL_Renderer* r, Sprite::Pixels* px, int x, int y) {
 
 }  // namespace
 
+uint64_t SimulatorOverlaySignature() {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](uint64_t w) { h = (h ^ w) * 1099511628211ull; };
+  for (int i = 0; i < SdlInput::pinnedFingerCount(); ++i) {
+    Vec2 p = SdlInput::pinnedFingerPosition(i);
+    mix(uint64_t(std::lround(p.x)) << 32 | uint32_t(std::lround(p.y)));
+  }
+  mix(uint64_t(SdlInput::pinnedFingerCount()));
+  mix(SdlInput::helpVisible() ? reinterpret_cast<uintptr_t>(SdlInput::helpText()) : 0);
+  return h;
+}
+
 void Renderer::DrawSimulatorOverlay(SDL_Renderer* r) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(r, &outW, &outH);

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct Sprite::Pixels {
   Pixels& operator=(const Pixels&) = delete;
 
   SDL_Surface* native = nullptr;
+  // Unique over the process (an address may be reused by later pixels): what a frame's signature
+  // knows the picture by.
+  const uint64_t serial;
   std::function<SDL_Surface*(float scale)> generate;  // empty: only the native surface exists
 
   struct Tex {
@@ -32,6 +36,7 @@ struct Sprite::Pixels {
     int step;
     SDL_Texture* texture;
     bool opaque;
+    uint64_t lastFrame;  // the renderer's frame it was last drawn in
   };
   std::vector<Tex> textures;
 
@@ -39,6 +44,12 @@ struct Sprite::Pixels {
   SDL_Texture* Acquire(SDL_Renderer* r, float scale, bool* opaque = nullptr);
   void ReleaseFor(SDL_Renderer* r);
 };
+
+// What the simulator overlay shows (pinned fingers, the help panel), as a number that changes with it.
+uint64_t SimulatorOverlaySignature();
+
+// Counts the renderer's frames (textures drawn in the current one are never dropped).
+uint64_t CurrentDrawFrame();
 
 // Frees every cached texture that belongs to r (before r is destroyed).
 void ReleaseAllTextures(SDL_Renderer* r);

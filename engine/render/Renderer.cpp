@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -215,17 +216,17 @@ SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& 
   return nullptr;
 }
 
-// Drops copies not used lately, and sizes seen only once.
+// Drops copies not used lately, and sizes seen only once. A source's list stays (empty) until the
+// source texture goes: a picture tweened in size gets a new size each frame, and keeping the list's
+// storage lets those frames allocate nothing.
 void SweepCopies() {
   CopyCache& cache = Copies();
-  for (auto it = cache.bySource.begin(); it != cache.bySource.end();) {
-    std::erase_if(it->second, [&](ScaledCopy& c) {
+  for (auto& [source, list] : cache.bySource)
+    std::erase_if(list, [&](ScaledCopy& c) {
       bool stale = c.texture ? c.lastFrame + kCopyKeepFrames < cache.frame : c.lastFrame + 1 < cache.frame;
       if (stale) DestroyCopy(c);
       return stale;
     });
-    it = it->second.empty() ? cache.bySource.erase(it) : std::next(it);
-  }
 }
 
 // ---- upright quads ------------------------------------------------------------------------------
@@ -345,11 +346,75 @@ const std::vector<Renderer::DrawItem>& CollectInto(FrameBuffers& buf) {
   return buf.list;
 }
 
+// FNV-style mixing of 32-bit words: fast enough to run over every vertex of an idle frame.
+struct Hasher {
+  uint64_t value = 1469598103934665603ull;
+  void Word(uint32_t w) { value = (value ^ w) * 1099511628211ull; }
+  void Add(float f) {
+    uint32_t w;
+    std::memcpy(&w, &f, sizeof w);
+    Word(w);
+  }
+  void Add(int i) { Word(uint32_t(i)); }
+  void Add(uint64_t v) { Word(uint32_t(v)); Word(uint32_t(v >> 32)); }
+  void Add(Color c) { Add(c.r); Add(c.g); Add(c.b); Add(c.a); }
+  void Add(const Rect& r) { Add(r.x); Add(r.y); Add(r.width); Add(r.height); }
+};
+
 }  // namespace
+
+uint64_t Renderer::FrameSignature(SDL_Renderer* r) {
+  Canvas::FitRootCanvases();
+  Projection proj = CurrentProjection();
+  Hasher h;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  h.Add(outW);
+  h.Add(outH);
+  h.Add(proj.vp);
+  h.Add(proj.halfW);
+  h.Add(proj.halfH);
+  h.Add(letterboxColor);
+  h.Add(clearColor);
+  FrameBuffers& buf = Buffers();
+  Mesh& mesh = buf.mesh;
+  const float unitToPx = proj.vp.width / (2 * proj.halfW);
+  for (const DrawItem& item : CollectInto(buf)) {
+    Transform* t = item.graphic->transform();
+    Mat4 m = t->localToWorldMatrix();
+    float ppu = std::max(m.GetColumn3(0).Length(), m.GetColumn3(1).Length()) * unitToPx;
+    mesh.Clear();
+    MeshContext ctx{ppu, item.alpha};
+    item.graphic->PopulateMesh(mesh, ctx);
+    if (mesh.indices.empty()) continue;
+    h.Add(int(mesh.vertices.size()));
+    h.Add(int(item.clipped));
+    if (item.clipped) h.Add(item.clip);
+    for (const MeshVertex& v : mesh.vertices) {
+      Vec2 s = proj.ToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0}));
+      h.Add(s.x);
+      h.Add(s.y);
+      h.Add(v.uv.x);
+      h.Add(v.uv.y);
+      h.Add(v.color);
+    }
+    for (int i : mesh.indices) h.Add(i);
+    for (const Mesh::Batch& b : mesh.batches) {
+      h.Add(b.pixels ? b.pixels->serial : uint64_t(0));
+      h.Add(b.pixels && b.pixels->generate ? ScaleStep(b.rasterScale) : 0);
+      h.Add(b.firstIndex);
+      h.Add(b.indexCount);
+    }
+  }
+  h.Add(SimulatorOverlaySignature());
+  return h.value;
+}
 
 std::vector<Renderer::DrawItem> Renderer::CollectDrawList() const { return CollectInto(Buffers()); }
 
 void Renderer::ReleaseTextures(SDL_Renderer* r) { ReleaseAllTextures(r); }
+
+uint64_t CurrentDrawFrame() { return Copies().frame; }
 
 void ForgetScaledCopies(SDL_Texture* source) {
   CopyCache& cache = Copies();

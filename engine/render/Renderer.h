@@ -3,6 +3,7 @@
 // through their full 3-D matrices orthographically. The same picture can be made headless into a PNG.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class Renderer {
   // Draws what the desktop simulators show on top of the scene: pinned fingers as translucent
   // circles, and the F1 help as a dark panel in the middle.
   void DrawSimulatorOverlay(SDL_Renderer* r);
+  // A fingerprint of what Draw and DrawSimulatorOverlay would put on r: output size, camera, colours,
+  // and every graphic's projected triangles, colours, clips and pictures. Equal signatures draw the
+  // same picture, so a window can leave an unchanged frame on screen.
+  uint64_t FrameSignature(SDL_Renderer* r);
   // Forgets every texture made for r (call before destroying it).
   static void ReleaseTextures(SDL_Renderer* r);
 

@@ -144,6 +144,18 @@ SDL_Surface* RasteriseShape(const ShapeSpec& shape, float scale) {
     half = 0.07f * W;
   }
 
+  // The kind is decided once: a name compared per pixel made large shapes slow.
+  enum class Kind { Rect, GradientV, GradientH, RoundRect, Circle, Ring, Cross, Line, Polyline, Polygon };
+  const Kind kind = n == "rect"                              ? Kind::Rect
+                    : n == "gradient-v"                      ? Kind::GradientV
+                    : n == "gradient-h"                      ? Kind::GradientH
+                    : n == "roundrect"                       ? Kind::RoundRect
+                    : n == "circle"                          ? Kind::Circle
+                    : n == "ring"                            ? Kind::Ring
+                    : n == "cross"                           ? Kind::Cross
+                    : n == "line"                            ? Kind::Line
+                    : !line.empty()                          ? Kind::Polyline
+                                                             : Kind::Polygon;
   SDL_LockSurface(s);
   for (int y = 0; y < ph; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
@@ -151,35 +163,46 @@ SDL_Surface* RasteriseShape(const ShapeSpec& shape, float scale) {
       P p{(x + 0.5f) * sx, H - (y + 0.5f) * sy};
       Color c = Color::White();
       float sd = -1;
-      if (n == "rect") {
-        sd = -1;
-      } else if (n == "gradient-v" || n == "gradient-h") {
-        float t = n == "gradient-v" ? 1 - p.y / H : p.x / W;
-        c = Color::Lerp(shape.from, shape.to, t);
-      } else if (n == "roundrect") {
-        float r = shape.param;
-        float qx = std::fabs(p.x - W / 2) - (W / 2 - r), qy = std::fabs(p.y - H / 2) - (H / 2 - r);
-        float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
-        sd = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
-      } else if (n == "circle" || n == "ring") {
-        float R = std::min(W, H) / 2 - 0.5f;
-        float d = std::hypot(p.x - W / 2, p.y - H / 2);
-        if (n == "circle") sd = d - R;
-        else {
-          float t = std::clamp(shape.param, 0.01f, 1.f) * R;
-          sd = std::fabs(d - (R - t / 2)) - t / 2;
+      switch (kind) {
+        case Kind::Rect: sd = -1; break;
+        case Kind::GradientV:
+        case Kind::GradientH: {
+          float t = kind == Kind::GradientV ? 1 - p.y / H : p.x / W;
+          c = Color::Lerp(shape.from, shape.to, t);
+          break;
         }
-      } else if (n == "cross") {
-        float h2 = 0.075f * W;
-        sd = std::min(SegmentDistance(p, unit(0.2f, 0.2f), unit(0.8f, 0.8f)),
-                      SegmentDistance(p, unit(0.2f, 0.8f), unit(0.8f, 0.2f))) - h2;
-      } else if (n == "line") {
-        float r = H / 2 - 0.5f;
-        sd = SegmentDistance(p, {H / 2, H / 2}, {W - H / 2, H / 2}) - r;
-      } else if (!line.empty()) {
-        sd = PolylineSd(p, line, half);
-      } else {
-        sd = PolygonSd(p, poly);
+        case Kind::RoundRect: {
+          float r = shape.param;
+          float qx = std::fabs(p.x - W / 2) - (W / 2 - r), qy = std::fabs(p.y - H / 2) - (H / 2 - r);
+          float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+          sd = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
+          break;
+        }
+        case Kind::Circle:
+        case Kind::Ring: {
+          float R = std::min(W, H) / 2 - 0.5f;
+          float d = std::hypot(p.x - W / 2, p.y - H / 2);
+          if (kind == Kind::Circle) {
+            sd = d - R;
+          } else {
+            float t = std::clamp(shape.param, 0.01f, 1.f) * R;
+            sd = std::fabs(d - (R - t / 2)) - t / 2;
+          }
+          break;
+        }
+        case Kind::Cross: {
+          float h2 = 0.075f * W;
+          sd = std::min(SegmentDistance(p, unit(0.2f, 0.2f), unit(0.8f, 0.8f)),
+                        SegmentDistance(p, unit(0.2f, 0.8f), unit(0.8f, 0.2f))) - h2;
+          break;
+        }
+        case Kind::Line: {
+          float r = H / 2 - 0.5f;
+          sd = SegmentDistance(p, {H / 2, H / 2}, {W - H / 2, H / 2}) - r;
+          break;
+        }
+        case Kind::Polyline: sd = PolylineSd(p, line, half); break;
+        case Kind::Polygon: sd = PolygonSd(p, poly); break;
       }
       float cover = std::clamp(0.5f - sd / aa, 0.f, 1.f);
       float a = c.a * cover;

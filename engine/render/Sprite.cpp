@@ -37,9 +37,11 @@ std::shared_ptr<Sprite> MakeShape(const std::string& id, const std::string& body
     return nullptr;
   }
   auto px = std::make_shared<Sprite::Pixels>();
-  px->native = RasteriseShape(shape, 1);
   bool gradient = shape.name.rfind("gradient", 0) == 0 || shape.name == "rect";
-  if (!gradient) px->generate = [shape](float scale) { return RasteriseShape(shape, scale); };
+  // A scalable shape is rasterised only at the sizes it is drawn at: a loaded template's shapes
+  // that never show cost nothing.
+  if (gradient) px->native = RasteriseShape(shape, 1);
+  else px->generate = [shape](float scale) { return RasteriseShape(shape, scale); };
   return std::make_shared<Sprite>(id, shape.width, shape.height, 1.0f, shape.border, px);
 }
 
@@ -91,7 +93,11 @@ std::shared_ptr<Sprite> MakePng(const std::string& id) {
 
 }  // namespace
 
-Sprite::Pixels::Pixels() { LivePixels().insert(this); }
+namespace {
+uint64_t gNextPixelsSerial = 1;
+}  // namespace
+
+Sprite::Pixels::Pixels() : serial(gNextPixelsSerial++) { LivePixels().insert(this); }
 
 Sprite::Pixels::~Pixels() {
   LivePixels().erase(this);
@@ -119,9 +125,11 @@ bool IsOpaque(SDL_Surface* s) {
 
 SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque) {
   int step = generate ? ScaleStep(scale) : 0;
+  const uint64_t frame = CurrentDrawFrame();
   for (auto& t : textures)
     if (t.renderer == r && t.step == step) {
       if (opaque) *opaque = t.opaque;
+      t.lastFrame = frame;
       return t.texture;
     }
   SDL_Surface* s = generate ? generate(StepScale(step)) : native;
@@ -133,16 +141,22 @@ SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque)
   if (opaque) *opaque = isOpaque;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  // Keep a few sizes per renderer; drop the oldest beyond that.
+  // Keep a few sizes per renderer; beyond that drop the one drawn longest ago, unless every one was
+  // drawn in this frame (one picture shown at many sizes at once would otherwise be made anew in
+  // every frame).
   int count = 0;
-  for (auto& t : textures) count += t.renderer == r;
-  if (count >= 4) {
-    auto it = std::find_if(textures.begin(), textures.end(), [r](const Tex& t) { return t.renderer == r; });
-    ForgetScaledCopies(it->texture);
-    SDL_DestroyTexture(it->texture);
-    textures.erase(it);
+  auto oldest = textures.end();
+  for (auto it = textures.begin(); it != textures.end(); ++it) {
+    if (it->renderer != r) continue;
+    ++count;
+    if (it->lastFrame != frame && (oldest == textures.end() || it->lastFrame < oldest->lastFrame)) oldest = it;
   }
-  textures.push_back({r, step, tex, isOpaque});
+  if (count >= 4 && oldest != textures.end()) {
+    ForgetScaledCopies(oldest->texture);
+    SDL_DestroyTexture(oldest->texture);
+    textures.erase(oldest);
+  }
+  textures.push_back({r, step, tex, isOpaque, frame});
   return tex;
 }
 

@@ -45,6 +45,7 @@ bool Window::Open(int width, int height, const std::string& title) {
 }
 
 void Window::Close() {
+  onScreenValid_ = false;
   if (renderer_) {
     Renderer::ReleaseTextures(renderer_);
     SDL_DestroyRenderer(renderer_);
@@ -72,9 +73,23 @@ void Window::Render() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w != pixelW_ || h != pixelH_) SyncSize();
+  onScreenValid_ = false;
   Renderer::Get().Draw(renderer_);
   Renderer::Get().DrawSimulatorOverlay(renderer_);
   SDL_RenderPresent(renderer_);
+}
+
+bool Window::RenderIfChanged() {
+  if (!renderer_) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w != pixelW_ || h != pixelH_) SyncSize();
+  uint64_t signature = Renderer::Get().FrameSignature(renderer_);
+  if (onScreenValid_ && signature == onScreen_) return false;
+  Render();
+  onScreen_ = signature;
+  onScreenValid_ = true;
+  return true;
 }
 
 Vec2 Window::WindowToScreen(float x, float y) const {

@@ -2,6 +2,7 @@
 // accelerated renderer and keeps the camera's screen size equal to the drawable pixel size.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -23,6 +24,10 @@ class Window {
   void SyncSize();
   // Draws the scene and presents it.
   void Render();
+  // Draws and presents only when the picture differs from the one on screen; true when it drew.
+  bool RenderIfChanged();
+  // The picture on screen is gone (the window was uncovered, textures were dropped): draw anew.
+  void Invalidate() { onScreenValid_ = false; }
 
   // Window coordinates (as SDL events give them) to screen pixels, origin bottom-left, y up.
   Vec2 WindowToScreen(float x, float y) const;
@@ -36,6 +41,8 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   bool accelerated_ = false;
   int pixelW_ = 0, pixelH_ = 0;
+  uint64_t onScreen_ = 0;  // signature of the presented picture
+  bool onScreenValid_ = false;
 };
 
 }  // namespace zn

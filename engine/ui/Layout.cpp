@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -79,6 +80,12 @@ struct Registry {
   std::vector<Ref<Component>> controllers;
   std::vector<Ref<RectTransform>> dirty;
   bool hooked = false;
+  // Kept between frames so a steady frame's rebuild allocates nothing: one node list per nesting
+  // depth (a controller may rebuild another layout from inside a rebuild), and the roots.
+  std::deque<std::vector<GameObject*>> nodes;
+  int depth = 0;
+  std::vector<RectTransform*> roots;
+  bool rebuilding = false;
 };
 
 Registry& R() {
@@ -126,10 +133,16 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 void LayoutRebuilder::ForceRebuild(RectTransform* root) {
   if (!root || !root->gameObject()->activeInHierarchy()) return;
-  std::vector<GameObject*> nodes;
+  Registry& r = R();
+  if (size_t(r.depth) == r.nodes.size()) r.nodes.emplace_back();
+  std::vector<GameObject*>& nodes = r.nodes[size_t(r.depth)];
+  nodes.clear();
+  ++r.depth;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{r.depth};
   Collect(root->gameObject(), nodes);
-  std::vector<ILayoutElement*> elements;
-  std::vector<ILayoutController*> controllers;
   for (int axis = 0; axis < 2; ++axis) {
     // Inputs children first (reverse pre-order), then sizes parents first, fitters before groups.
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
@@ -153,7 +166,18 @@ void LayoutRebuilder::ForceRebuild(RectTransform* root) {
 void LayoutRebuilder::RebuildAll() {
   Registry& r = R();
   std::erase_if(r.controllers, [](const Ref<Component>& c) { return !c; });
-  std::vector<RectTransform*> roots;
+  std::vector<RectTransform*> local;
+  std::vector<RectTransform*>& roots = r.rebuilding ? local : r.roots;
+  roots.clear();
+  bool outer = !r.rebuilding;
+  r.rebuilding = true;
+  struct Leave {
+    bool& flag;
+    bool outer;
+    ~Leave() {
+      if (outer) flag = false;
+    }
+  } leave{r.rebuilding, outer};
   for (auto& d : r.dirty)
     if (RectTransform* t = d.get()) roots.push_back(t);
   r.dirty.clear();

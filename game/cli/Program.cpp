@@ -113,6 +113,18 @@ std::chrono::microseconds WindowFrameBudget(bool shown, double secondsSinceInput
   return std::chrono::microseconds(secondsSinceInput > 2 ? 33333 : 16667);
 }
 
+bool WaitForNextFrame(std::chrono::microseconds time) {
+  if (time.count() <= 0) return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+  using Clock = std::chrono::steady_clock;
+  auto until = Clock::now() + time;
+  // Whole milliseconds in SDL's wait (which sleeps on the display's connection); the rest slept.
+  int ms = int(time.count() / 1000);
+  if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1) return true;
+  auto left = until - Clock::now();
+  if (left.count() > 0) std::this_thread::sleep_for(left);
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 int RunScreenshot(const CommandLine& cl) {
   zn::Camera::main()->SetScreen(cl.width, cl.height);
   BuildStartScene(OptionsFrom(cl, AdsMode::None));
@@ -216,6 +228,7 @@ int RunWindow(const CommandLine& cl) {
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.SetPaused(true);
           else if (e.window.event == SDL_WINDOWEVENT_RESTORED) world.SetPaused(false);
           else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncMetrics();
+          else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window.Invalidate();
           break;
         default: break;
       }
@@ -232,12 +245,13 @@ int RunWindow(const CommandLine& cl) {
     zn::SdlInput::Update(real);
     world.Step(dt, real);
     bool shown = !(SDL_GetWindowFlags(window.sdlWindow()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
-    if (shown) window.Render();
-    // Vsync normally paces us; the cap holds when it does not. A level moving by itself is as busy as
-    // a player's hand.
+    // An unchanged picture stays on screen as it is.
+    if (shown) window.RenderIfChanged();
+    // Vsync paces a drawn frame; the cap holds when it does not, and an event cuts the wait short. A
+    // level moving by itself is as busy as a player's hand.
     auto budget = WindowFrameBudget(shown, WindowIdleSeconds(std::chrono::duration<double>(now - lastInput).count()));
-    auto spent = Clock::now() - frameStart;
-    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    auto spent = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - frameStart);
+    if (spent < budget) WaitForNextFrame(budget - spent);
   }
   zn::Prefs::Save();
   zn::Audio::Shutdown();

@@ -16,6 +16,9 @@ double WindowIdleSeconds(double secondsSinceInput);
 
 // The longest a window frame may take when vsync does not pace it: busy, idle or hidden.
 std::chrono::microseconds WindowFrameBudget(bool shown, double secondsSinceInput);
+// Waits up to `time` for the next frame, waking at once when an event arrives (the event stays
+// queued): an idle window sleeps instead of spinning. True when an event is waiting.
+bool WaitForNextFrame(std::chrono::microseconds time);
 
 // A script or a screenshot run keeps its progress in a fresh temporary folder unless --data-dir says
 // where: it never reads or changes the player's own.

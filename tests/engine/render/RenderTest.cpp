@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -308,6 +309,53 @@ TEST_F(RenderTest, CopiedFramesMatchTheFirstAndStayBounded) {
   Renderer::ReleaseTextures(r);
   Renderer::Get().Draw(r);
   EXPECT_EQ(Renderer::Get().lastStats().scaledCopies, 0);
+  Renderer::ReleaseTextures(r);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+}
+
+// The window leaves a frame on screen while its signature stays the same: every change a player
+// could see must change it, and nothing else may.
+TEST_F(RenderTest, FrameSignatureChangesWithWhatIsDrawnOnly) {
+  GameObject* c = MakeCanvas("C", 0);
+  Image* img = MakeImage("img", c, {10, 20});
+  img->SetSprite(std::string("shape:circle"));
+  GameObject* lg = GameObject::Create("label", c);
+  lg->rectTransform()->sizeDelta = {200, 60};
+  auto* label = lg->AddComponent<Text>();
+  label->SetText("1");
+  label->fontSize = 30;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  ASSERT_NE(r, nullptr);
+  Renderer& R = Renderer::Get();
+  uint64_t base = R.FrameSignature(r);
+  R.Draw(r);
+  EXPECT_EQ(R.FrameSignature(r), base) << "drawing changed nothing";
+  World::Get().Step(0.016f, 0.016f);
+  EXPECT_EQ(R.FrameSignature(r), base) << "a frame where nothing moves";
+
+  struct Change {
+    const char* what;
+    std::function<void()> make, undo;
+  };
+  const Change changes[] = {
+      {"moved", [&] { img->rectTransform()->SetAnchoredPosition({11, 20}); }, [&] { img->rectTransform()->SetAnchoredPosition({10, 20}); }},
+      {"tinted", [&] { img->SetColor(Color::Red()); }, [&] { img->SetColor(Color::White()); }},
+      {"hidden", [&] { img->gameObject()->SetActive(false); }, [&] { img->gameObject()->SetActive(true); }},
+      {"another picture", [&] { img->SetSprite(std::string("shape:star")); }, [&] { img->SetSprite(std::string("shape:circle")); }},
+      // Same glyph box, other pixels: only the new raster tells the frames apart.
+      {"other text", [&] { label->SetText("2"); }, [&] { label->SetText("1"); }},
+      {"background", [&] { R.clearColor = Color::Black(); }, [&] { R.clearColor = Color::FromRGBA8(250, 246, 238); }},
+  };
+  for (const Change& ch : changes) {
+    ch.make();
+    EXPECT_NE(R.FrameSignature(r), base) << ch.what;
+    ch.undo();
+  }
+  Camera::main()->SetScreen(450, 700);
+  EXPECT_NE(R.FrameSignature(r), base) << "another screen size";
+  Camera::main()->SetScreen(450, 800);
   Renderer::ReleaseTextures(r);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -79,6 +80,22 @@ TEST(Program, AWindowWhoseGameMovesByItselfIsNotIdle) {
   zn::World::Get().Reset();
   EXPECT_DOUBLE_EQ(WindowIdleSeconds(5), 5) << "a reset clock forgets the old request";
   zn::FramePacing::Reset();
+}
+
+// The idle wait sleeps its time out, but an event ends it at once and stays queued for the loop.
+TEST(Program, AnEventEndsTheWaitForTheNextFrame) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  EXPECT_FALSE(WaitForNextFrame(std::chrono::microseconds(2000)));
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  SDL_PushEvent(&e);
+  auto t0 = std::chrono::steady_clock::now();
+  EXPECT_TRUE(WaitForNextFrame(std::chrono::seconds(30)));
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_USEREVENT), 1);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
