@@ -1,6 +1,5 @@
 #include "game/automation/Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -9,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"

@@ -364,7 +364,7 @@ TEST_F(SdlInputTest, WithoutPowerPollingThePlatformsBatteryStays) {
   EXPECT_EQ(Input::batteryStatus(), BatteryStatus::Charging);
   EXPECT_FLOAT_EQ(Input::batteryLevel(), 0.42f);
   SdlInput::SetPowerPolling(true);
-  SdlInput::Update(10);
+  SdlInput::Update(60);  // past the poll interval, also after the simulator's charger key held it back
   Input::BeginFrame();
   EXPECT_NE(Input::batteryLevel(), 0.42f);  // SDL's reading (or "full" when it has none) replaces it
 }
