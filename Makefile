@@ -67,9 +67,11 @@ web: deps
 	  fi && cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "web: $(WEB_BUILD)/site"
 
-# make web-serve serves it on 127.0.0.1; make web-serve WEB_HOST=0.0.0.0 on the local network too.
+# make web-serve serves it on 127.0.0.1; make web-serve WEB_HOST=0.0.0.0 on the local network too
+# (WEB_TLS=1 over HTTPS, which phones want for their motion sensors).
+WEB_TLS ?=
 web-serve: web
-	python3 web/serve.py --dir $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT)
+	python3 web/serve.py --dir $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT) $(if $(WEB_TLS),--tls)
 
 clean:
 	rm -rf build

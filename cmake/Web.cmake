@@ -7,8 +7,21 @@ if(NOT ZN_WEB_PREFIX OR NOT EXISTS "${ZN_WEB_PREFIX}/lib")
   message(FATAL_ERROR "ZN_WEB_PREFIX must name the prefix scripts/web-deps built (got '${ZN_WEB_PREFIX}')")
 endif()
 
+# The SDL2 add-on libraries install no pkg-config files when built with CMake: describe them here.
+set(ZN_WEB_PC ${CMAKE_BINARY_DIR}/pkgconfig)
+foreach(spec "SDL2_image|-lSDL2_image -lpng16 -lz" "SDL2_ttf|-lSDL2_ttf -lfreetype -lharfbuzz -lpng16 -lz"
+             "SDL2_mixer|-lSDL2_mixer")
+  string(REPLACE "|" ";" spec "${spec}")
+  list(GET spec 0 name)
+  list(GET spec 1 libs)
+  if(NOT EXISTS "${ZN_WEB_PREFIX}/lib/pkgconfig/${name}.pc")
+    file(WRITE ${ZN_WEB_PC}/${name}.pc "prefix=${ZN_WEB_PREFIX}\nName: ${name}\nDescription: ${name}\nVersion: 2\n"
+               "Requires: sdl2\nLibs: -L\${prefix}/lib ${libs}\nCflags: -I\${prefix}/include/SDL2\n")
+  endif()
+endforeach()
+
 # pkg-config, find_package and find_library look in the prefix only (never at the desktop's libraries).
-set(ENV{PKG_CONFIG_LIBDIR} "${ZN_WEB_PREFIX}/lib/pkgconfig:${ZN_WEB_PREFIX}/share/pkgconfig")
+set(ENV{PKG_CONFIG_LIBDIR} "${ZN_WEB_PREFIX}/lib/pkgconfig:${ZN_WEB_PREFIX}/share/pkgconfig:${ZN_WEB_PC}")
 set(ENV{PKG_CONFIG_PATH} "")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 list(APPEND CMAKE_FIND_ROOT_PATH "${ZN_WEB_PREFIX}")

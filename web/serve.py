@@ -4,13 +4,17 @@
   serve.py --dir build/web/site [--host 127.0.0.1] [--port 8000]
 
 127.0.0.1 by default; --host 0.0.0.0 listens on the local network too, so a phone on the same network
-can play (the addresses to open are printed). Files with a .gz twin are sent compressed to browsers
+can play (the addresses to open are printed). Phones give motion sensors, vibration and the wake
+lock only to secure pages: --tls serves HTTPS with a certificate made for this machine (the phone asks
+once whether to trust it). Files with a .gz twin are sent compressed to browsers
 that accept it, as any web server configured for the folder would.
 """
 import argparse
 import http.server
 import os
 import socket
+import ssl
+import subprocess
 import sys
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
@@ -68,21 +72,41 @@ def local_addresses():
     return sorted(a for a in out if not a.startswith("127."))
 
 
+def certificate(folder):
+    os.makedirs(folder, exist_ok=True)
+    cert, key = os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem")
+    if not (os.path.isfile(cert) and os.path.isfile(key)):
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30", "-subj",
+                        "/CN=zephyr-nook local server", "-keyout", key, "-out", cert], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.chmod(key, 0o600)
+    return cert, key
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--dir", required=True)
     ap.add_argument("--host", default="127.0.0.1")
     ap.add_argument("--port", type=int, default=8000)
+    ap.add_argument("--tls", action="store_true", help="serve HTTPS with a certificate made for this machine")
     a = ap.parse_args()
     if not os.path.isfile(os.path.join(a.dir, "index.html")):
         sys.exit(f"serve: {a.dir} has no index.html (run make web)")
-    os.chdir(a.dir)
+    site = os.path.abspath(a.dir)
+    scheme = "https" if a.tls else "http"
     server = http.server.ThreadingHTTPServer((a.host, a.port), Handler)
+    if a.tls:
+        # Kept beside the site, never inside it (the folder is what gets served).
+        cert, key = certificate(os.path.join(os.path.dirname(site), "tls"))
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(cert, key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    os.chdir(site)
     port = server.server_address[1]
-    print(f"serve: http://{'127.0.0.1' if a.host in ('0.0.0.0', '') else a.host}:{port}/", flush=True)
+    print(f"serve: {scheme}://{'127.0.0.1' if a.host in ('0.0.0.0', '') else a.host}:{port}/", flush=True)
     if a.host in ("0.0.0.0", ""):
         for addr in local_addresses():
-            print(f"serve: on the local network: http://{addr}:{port}/", flush=True)
+            print(f"serve: on the local network: {scheme}://{addr}:{port}/", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

@@ -285,6 +285,19 @@ if (typeof window !== 'undefined') {
   Object.defineProperty(view, 'notices', { get: function() { return ZN.notices.slice(); }, enumerable: true });
   Object.defineProperty(view, 'syncing', { get: function() { return ZN.syncing || Object.keys(ZN.journalSeq).length > 0; },
                                            enumerable: true });
+  // Where a target (the automation language's: "$btn", "Circuit/Node2", "@0,-200") is on the page, in
+  // CSS pixels of the viewport: {x, y} its centre; null when it is not found or not shown.
+  Object.defineProperty(view, 'locate', { enumerable: true, value: function(target) {
+    if (!ZN.state.ready || typeof target !== 'string' || !Module['_zn_locate']) return null;
+    var n = lengthBytesUTF8(target) + 1, t = _malloc(n), out = _malloc(8);
+    try {
+      stringToUTF8(target, t, n);
+      if (Module['_zn_locate'](t, out) !== 1) return null;
+      var px = HEAPF32[out >> 2], py = HEAPF32[(out >> 2) + 1];
+      var canvas = Module['canvas'], r = canvas.getBoundingClientRect();
+      return { x: r.left + px / canvas.width * r.width, y: r.top + (canvas.height - py) / canvas.height * r.height };
+    } finally { _free(t); _free(out); }
+  } });
   Object.defineProperty(window, 'zephyrNook', { value: Object.freeze(view), writable: false });
 }
 

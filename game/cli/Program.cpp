@@ -310,6 +310,21 @@ void PublishPageState() {
 
 }  // namespace
 
+// Where a target of the automation language is on the canvas (pixels, origin bottom-left), for the
+// page's read-only view: out = {x, y}; 1 when shown, 0 when inactive, -1 when not found.
+extern "C" EMSCRIPTEN_KEEPALIVE int zn_locate(const char* target, float* out) {
+  GameAutomationHost host;
+  std::ostringstream quiet;
+  ScriptRunner runner(host, quiet);
+  zn::Vec2 p;
+  bool shown = false;
+  std::string error;
+  if (!target || !runner.Locate(target, p, shown, error)) return -1;
+  out[0] = p.x;
+  out[1] = p.y;
+  return shown ? 1 : 0;
+}
+
 // The page's animation frames drive the game: one WindowLoop frame each, as the desktop loop runs
 // them, without the desktop's wait (the browser paces the frames).
 int RunWindow(const CommandLine& cl) {
