@@ -77,44 +77,35 @@ function(zn_web_program target)
                      DEPENDS ${src}/web/subset-fonts.py ${resource_files} ${source_files}
                      COMMENT "Cutting the fonts down to the game's characters")
 
-  # ICU's break-iterator data, when the prefix keeps it as a file (ICU_DATA points there).
-  file(GLOB icu_dat ${ZN_WEB_PREFIX}/share/icu/*/icudt*.dat ${ZN_WEB_PREFIX}/share/icu/icudt*.dat)
-  set(icu_copy)
-  if(icu_dat)
-    list(GET icu_dat 0 icu_dat)
-    get_filename_component(icu_name ${icu_dat} NAME)
-    set(icu_copy COMMAND ${CMAKE_COMMAND} -E copy ${icu_dat} ${stage}/icu/${icu_name})
-  endif()
-
   set(stage_stamp ${CMAKE_BINARY_DIR}/stage.stamp)
   add_custom_command(OUTPUT ${stage_stamp}
                      COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}/resources
                      COMMAND ${CMAKE_COMMAND} -E copy_directory ${src}/resources ${stage}/resources
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/icu
-                     ${icu_copy}
                      COMMAND ${CMAKE_COMMAND} -E touch ${stage_stamp}
-                     DEPENDS ${resource_files} ${icu_dat}
+                     DEPENDS ${resource_files}
                      COMMENT "Staging the game's data")
   add_custom_target(zn_web_data DEPENDS ${sounds} ${fonts_stamp} ${stage_stamp})
   add_dependencies(${target} zn_web_data)
 
   set(glue ${src}/web/zephyr-nook-glue.js)
+  file(WRITE ${CMAKE_BINARY_DIR}/sdl-js-functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=134217728
-    -sSTACK_SIZE=5242880
+    -sTOTAL_STACK=5242880
     -sMIN_WEBGL_VERSION=1
     -sMAX_WEBGL_VERSION=2
     -sFORCE_FILESYSTEM=1
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
+    # What SDL's browser audio calls from its JavaScript (the toolchain's own SDL would ask for them).
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl-js-functions.json
     -lidbfs.js
-    --pre-js ${glue}
-    --preload-file ${stage}/resources@/resources
-    --preload-file ${stage}/generated@/generated
-    --preload-file ${stage}/fonts@/fonts
-    --preload-file ${stage}/icu@/icu)
+    "SHELL:--pre-js ${glue}"
+    "SHELL:--preload-file ${stage}/resources@/resources"
+    "SHELL:--preload-file ${stage}/generated@/generated"
+    "SHELL:--preload-file ${stage}/fonts@/fonts")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${glue} ${stage_stamp} ${fonts_stamp} ${sounds})
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
 

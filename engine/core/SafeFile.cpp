@@ -54,7 +54,11 @@ bool CreatePrivateDirectories(const std::string& dir, std::string& why) {
   for (const auto& part : p) {
     at /= part;
     if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) {
-      why = Error("cannot create " + at.string(), errno);
+      // Some file systems (the browser's) answer EINVAL rather than EEXIST for the root.
+      int err = errno;
+      struct stat st {};
+      if (::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+      why = Error("cannot create " + at.string(), err);
       return false;
     }
   }
