@@ -130,9 +130,12 @@ class Browser:
                 os.close(fd)
             except OSError:
                 pass
+        self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def stderr_tail(self, n=4000):
+        if self.log.closed:
+            return ""
         self.log.seek(0)
         return self.log.read().decode(errors="replace")[-n:]
 

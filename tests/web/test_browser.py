@@ -80,7 +80,18 @@ class GameInBrowser(unittest.TestCase):
         # English, adverts that end at once (as the desktop walkthroughs run), no fullscreen request.
         query = "?lang=en&ads=instant&fullscreen=0" + (f"&level={level}" if level else "")
         self.page.navigate(self.base + "index.html" + query)
-        return self.wait_ready()
+        self.wait_ready()
+        self.dismiss_daily_reward()
+        return self.state()
+
+    def dismiss_daily_reward(self):
+        """A new player is greeted by the daily reward; close it as a player would."""
+        close = "QiaoDaoController/Content/Back"
+        if self.page.evaluate(f"{HOOK}.locate({close!r})") is None:
+            return
+        self.tap(close)
+        self.wait_state(lambda s: self.page.evaluate(f"{HOOK}.locate({close!r})") is None, "the daily reward to close")
+        self.frames_later(10)
 
     def wait_ready(self, timeout=30):
         try:
@@ -207,15 +218,17 @@ class GameInBrowser(unittest.TestCase):
         a, b = pngdiff.read_png(web), pngdiff.read_png(desk)
         self.assertEqual(a[:2], b[:2], "the page and the desktop render at different sizes")
         off, mean = pngdiff.compare(a, b)
-        if ARTIFACTS and (off > 0.01 or mean > 3):
+        print(f"\n  level 3, page against desktop: {off:.3%} of the pixels differ clearly, "
+              f"mean channel difference {mean:.2f}", file=sys.stderr)
+        if ARTIFACTS and (off > 0.001 or mean > 1):
             os.makedirs(ARTIFACTS, exist_ok=True)
             for name, data in (("web-level3.png", web), ("desktop-level3.png", desk)):
                 with open(os.path.join(ARTIFACTS, name), "wb") as f:
                     f.write(data)
             pngdiff.write_diff(a, b, os.path.join(ARTIFACTS, "diff-level3.png"))
         # Text edges antialias a little differently; whole shapes or words out of place do not pass.
-        self.assertLess(off, 0.01, f"{off:.2%} of the pixels differ clearly (mean difference {mean:.2f})")
-        self.assertLess(mean, 3.0, f"mean channel difference {mean:.2f}")
+        self.assertLess(off, 0.005, f"{off:.2%} of the pixels differ clearly (mean difference {mean:.2f})")
+        self.assertLess(mean, 2.0, f"mean channel difference {mean:.2f}")
 
 
 def main():
@@ -231,7 +244,7 @@ def main():
         sys.exit(f"no web build at {SITE} (make web)")
     program = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False)
     r = program.result
-    failed = len(r.failures) + len(r.errors)
+    failed = len({id(t) for t, _ in r.failures + r.errors})
     print(f"browser: {r.testsRun - failed - len(r.skipped)} passed, {failed} failed")
     sys.exit(0 if r.wasSuccessful() and r.testsRun > 0 else 1)
 
