@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/World.h"
@@ -37,7 +38,10 @@ bool gMotionSeen = false;
 int gMotionSign = -1;
 
 EM_BOOL OnMotion(int, const EmscriptenDeviceMotionEvent* e, void*) {
-  if (!(e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)) return EM_FALSE;
+  // A missing reading arrives as NaN (the toolchain's field mask is not filled in reliably).
+  if (std::isnan(e->accelerationIncludingGravityX) || std::isnan(e->accelerationIncludingGravityY) ||
+      std::isnan(e->accelerationIncludingGravityZ))
+    return EM_FALSE;
   // Like SDL's sensor, the browser reports the reaction to gravity in m/s²; the game reads gravity in g.
   double k = gMotionSign / kStandardGravity;
   zn::Vec3 g{float(e->accelerationIncludingGravityX * k), float(e->accelerationIncludingGravityY * k),
