@@ -163,9 +163,13 @@ ZN.haveFonts = function(group) {
   return ZN.fontFiles(group).every(function(f) { try { FS.stat('/fonts/' + f); return true; } catch (e) { return false; } });
 };
 
-// The language the game will start in: the one stored in its preferences, else the browser's.
+// The language the game will start in: the page's ?lang=, else the one stored in its preferences,
+// else the browser's.
 ZN.startLanguage = function() {
   var names = ['en', 'cn', 'pt', 'es', 'de', 'ja'];
+  var args = Module['arguments'] || [];
+  var at = args.indexOf('--lang');
+  if (at >= 0 && names.indexOf(args[at + 1]) >= 0) return args[at + 1];
   try {
     var prefs = JSON.parse(new TextDecoder().decode(FS.readFile(ZN.root + '/zephyr-nook/prefs.json')));
     var stored = prefs && prefs.ints && prefs.ints.LanguageType;
@@ -305,7 +309,6 @@ if (typeof window !== 'undefined') {
 
 Module['preRun'] = [].concat(Module['preRun'] || [], [function() {
   ENV.LANG = (navigator.language || 'en').replace('-', '_') + '.UTF-8';
-  ENV.ICU_DATA = '/icu';
   addRunDependency('zephyr-nook-store');
   ZN.mountStore(function() {
     ENV.XDG_DATA_HOME = ZN.root;
