@@ -73,5 +73,16 @@ WEB_TLS ?=
 web-serve: web
 	python3 web/serve.py --dir $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT) $(if $(WEB_TLS),--tls)
 
+# The browser tests (tests/web): the web build played in headless Chromium as a
+# phone, its screenshot held to the desktop build's. `make test` runs them with the rest.
+.PHONY: web-test web-bench
+test: web-test
+web-test: build web
+	python3 tests/web/test_browser.py --site $(WEB_BUILD)/site --desktop $(BUILD)/zephyr-nook
+
+# Download size, start time and frame rate of the web build.
+web-bench: web
+	bench/web-bench --site $(WEB_BUILD)/site
+
 clean:
 	rm -rf build
