@@ -93,9 +93,15 @@ class GameInBrowser(unittest.TestCase):
         self.wait_state(lambda s: self.page.evaluate(f"{HOOK}.locate({close!r})") is None, "the daily reward to close")
         self.frames_later(10)
 
+    def reload(self):
+        # A mark on the old document, so nothing is read from it once the reload is under way.
+        self.page.evaluate("window.__znBeforeReload = true")
+        self.page.send("Page.reload", {"ignoreCache": True})
+        return self.wait_ready()
+
     def wait_ready(self, timeout=30):
         try:
-            return self.page.wait_for(f"{HOOK} && {HOOK}.ready && {HOOK}.level > 0 && {HOOK}.frames > 2 "
+            return self.page.wait_for(f"!window.__znBeforeReload && {HOOK} && {HOOK}.ready && {HOOK}.level > 0 && {HOOK}.frames > 2 "
                                       f"&& {{...{HOOK}, finished: Array.from({HOOK}.finished || [])}}", timeout)
         except cdp.CdpError as e:
             raise AssertionError(f"{e}\nconsole: {self.page.console[-10:]}\nbrowser: {self.browser.stderr_tail(1500)}")
@@ -193,13 +199,40 @@ class GameInBrowser(unittest.TestCase):
         self.wait_state(lambda s: s["won"], "level 3 to be won")
         # The win is durable once it is reported; reload at once, while the finish still plays.
         self.wait_state(lambda s: s["maxLevel"] >= 4, "the win to be saved", timeout=10)
-        self.page.send("Page.reload", {"ignoreCache": True})
-        s = self.wait_ready()
+        s = self.reload()
         self.assertEqual(s["storage"], "ok", "the store must come back whole after a reload")
         self.assertGreaterEqual(s["maxLevel"], 4, f"progress lost on reload: {s}")
         # And the store is the page's own, not this run's memory: a second reload still has it.
         s = self.open()
         self.assertGreaterEqual(s["maxLevel"], 4, f"progress lost on a fresh load: {s}")
+
+    def test_damaged_store_is_set_aside_and_reported(self):
+        self.open(3)
+        self.tap("$btn")
+        self.wait_state(lambda s: s["won"] and s["maxLevel"] >= 4 and not s["syncing"], "level 3 won and stored")
+        # Damage the page's database as a broken profile would: an entry that is neither file nor folder.
+        self.page.evaluate("""new Promise((ok, bad) => {
+          const r = indexedDB.open('/save');
+          r.onerror = () => bad(String(r.error));
+          r.onsuccess = () => {
+            const db = r.result, tx = db.transaction('FILE_DATA', 'readwrite');
+            tx.objectStore('FILE_DATA').put({timestamp: new Date()}, '/save/damaged-entry');
+            tx.oncomplete = () => { db.close(); ok(true); };
+            tx.onerror = () => bad(String(tx.error));
+          };
+        })""")
+        s = self.reload()
+        self.assertEqual(s["storage"], "set-aside", f"a store that cannot be read must be set aside: {s}")
+        self.assertTrue(s["notices"], "setting the store aside must be reported to the player")
+        names = self.page.evaluate("indexedDB.databases().then(l => l.map(d => d.name))")
+        self.assertIn("/save", names, "the damaged store must be kept, not deleted")
+        # The game goes on in a new store, which the next load uses.
+        self.dismiss_daily_reward()
+        self.tap("$btn")
+        self.wait_state(lambda s: s["won"] and s["maxLevel"] >= 4 and not s["syncing"], "level 3 won in the new store")
+        s = self.open()
+        self.assertEqual(s["storage"], "ok")
+        self.assertGreaterEqual(s["maxLevel"], 4, f"progress in the new store lost: {s}")
 
     def test_screenshot_matches_the_desktop_build(self):
         if not DESKTOP or not os.path.exists(DESKTOP):
