@@ -49,6 +49,17 @@ if(NOT ZN_PYTHON)
 endif()
 
 function(zn_web_program target)
+  # The game runs on one thread: a library's pkg-config file may still ask for threads (HarfBuzz's
+  # does), which would turn the whole program into a threaded one.
+  foreach(lib PkgConfig::SDL2 PkgConfig::PNG PkgConfig::ICU)
+    foreach(prop INTERFACE_LINK_OPTIONS INTERFACE_COMPILE_OPTIONS INTERFACE_LINK_LIBRARIES)
+      get_target_property(values ${lib} ${prop})
+      if(values)
+        list(REMOVE_ITEM values -pthread -lpthread)
+        set_target_properties(${lib} PROPERTIES ${prop} "${values}")
+      endif()
+    endforeach()
+  endforeach()
   set(site ${CMAKE_BINARY_DIR}/site)
   set(stage ${CMAKE_BINARY_DIR}/stage)
   set(src ${CMAKE_SOURCE_DIR})

@@ -142,11 +142,15 @@ ZN.mountStore = function(done) {
     var m = /-([0-9]+)$/.exec(old);
     var next = '/save-' + (m ? Number(m[1]) + 1 : 2);
     if (ZN.storage === 'set-aside') {  // the fresh store failed too: the browser's storage is not usable
+      // Then the first store was not damaged either: it stays the one to use next time.
+      if (ls) try { ls.setItem(ZN.storeKey, ZN.firstRoot); } catch (e) {}
       ZN.storage = 'unavailable';
+      ZN.notices.pop();
       ZN.report('the browser\'s storage cannot be used (' + err + '): progress lasts until the page is closed');
       return done();
     }
     ZN.storage = 'set-aside';
+    ZN.firstRoot = old;
     ZN.report('the saved progress could not be read (' + err + '); it is kept aside in the browser\'s database "' +
               old + '" and the game starts afresh');
     if (ls) try { ls.setItem(ZN.storeKey, next); } catch (e) {}
