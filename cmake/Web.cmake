@@ -117,7 +117,9 @@ function(zn_web_program target)
     "SHELL:--preload-file ${stage}/resources@/resources"
     "SHELL:--preload-file ${stage}/generated@/generated"
     "SHELL:--preload-file ${stage}/fonts@/fonts")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${glue} ${stage_stamp} ${fonts_stamp} ${sounds})
+  # The page is copied after the link: a change to it relinks too.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${glue} ${stage_stamp} ${fonts_stamp} ${sounds}
+               ${src}/web/index.html ${src}/web/manifest.webmanifest)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
 
   # The page itself (emcc does not write it).
