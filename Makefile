@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: run test build deps asan-build asan-test bench soak fuzz clean
+.PHONY: run test build deps asan-build asan-test bench soak fuzz clean web web-serve
 
 deps:
 	@scripts/install-deps
@@ -52,6 +52,37 @@ fuzz: asan-build
 # The kill campaign at length: the game killed 300 times while it plays.
 soak: build
 	ZN_KILL_ROUNDS=300 ./$(BUILD)/tests/zn_tests --gtest_filter='KillCampaign.*'
+
+# The browser build: a folder any web server can serve (index.html, zephyr-nook.js, .wasm, .data and
+# the Chinese and Japanese fonts). Its libraries are built once per machine by scripts/web-deps.
+WEB_BUILD ?= build/web
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8000
+web: deps
+	@scripts/web-deps >/dev/null
+	@eval "$$(scripts/web-deps --env)" && \
+	  if [ ! -f $(WEB_BUILD)/build.ninja ]; then \
+	    emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+	      -DZN_WEB_PREFIX="$$ZN_WEB_PREFIX" -DCMAKE_FIND_ROOT_PATH="$$ZN_WEB_PREFIX" -DCMAKE_PREFIX_PATH="$$ZN_WEB_PREFIX"; \
+	  fi && cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "web: $(WEB_BUILD)/site"
+
+# make web-serve serves it on 127.0.0.1; make web-serve WEB_HOST=0.0.0.0 on the local network too
+# (WEB_TLS=1 over HTTPS, which phones want for their motion sensors).
+WEB_TLS ?=
+web-serve: web
+	python3 web/serve.py --dir $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT) $(if $(WEB_TLS),--tls)
+
+# The browser tests (tests/web): the web build played in headless Chromium as a
+# phone, its screenshot held to the desktop build's. `make test` runs them with the rest.
+.PHONY: web-test web-bench
+test: web-test
+web-test: build web
+	python3 tests/web/test_browser.py --site $(WEB_BUILD)/site --desktop $(BUILD)/zephyr-nook
+
+# Download size, start time and frame rate of the web build.
+web-bench: web
+	bench/web-bench --site $(WEB_BUILD)/site
 
 clean:
 	rm -rf build

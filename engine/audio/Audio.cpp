@@ -35,6 +35,16 @@ decltype(&::Mix_Pause) Mix_Pause = nullptr;
 decltype(&::Mix_Resume) Mix_Resume = nullptr;
 
 bool LoadMixer() {
+#ifdef __EMSCRIPTEN__
+  // The browser build links the mixer in (a page loads no libraries).
+  static const bool loaded = [] {
+    Mix_OpenAudio = &::Mix_OpenAudio, Mix_CloseAudio = &::Mix_CloseAudio, Mix_QuerySpec = &::Mix_QuerySpec;
+    Mix_AllocateChannels = &::Mix_AllocateChannels, Mix_QuickLoad_RAW = &::Mix_QuickLoad_RAW;
+    Mix_FreeChunk = &::Mix_FreeChunk, Mix_PlayChannel = &::Mix_PlayChannel, Mix_HaltChannel = &::Mix_HaltChannel;
+    Mix_Playing = &::Mix_Playing, Mix_Volume = &::Mix_Volume, Mix_Pause = &::Mix_Pause, Mix_Resume = &::Mix_Resume;
+    return true;
+  }();
+#else
   static const bool loaded = [] {
     void* lib = OpenSharedLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"});
     return lib && BindSymbol(lib, "Mix_OpenAudio", Mix_OpenAudio) && BindSymbol(lib, "Mix_CloseAudio", Mix_CloseAudio) &&
@@ -44,6 +54,7 @@ bool LoadMixer() {
            BindSymbol(lib, "Mix_Playing", Mix_Playing) && BindSymbol(lib, "Mix_Volume", Mix_Volume) &&
            BindSymbol(lib, "Mix_Pause", Mix_Pause) && BindSymbol(lib, "Mix_Resume", Mix_Resume);
   }();
+#endif
   return loaded;
 }
 }  // namespace

@@ -3,13 +3,13 @@
 //   StartRoutine(Blink(img), "blink");  ...  StopRoutine("blink");
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Forward.h"
 
 namespace zn {

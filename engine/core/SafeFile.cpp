@@ -8,6 +8,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The browser's files live in memory: the page journals a replaced file before the call returns and
+// copies the data folder to IndexedDB right after (web/zephyr-nook-glue.js).
+EM_JS(void, zn_file_changed, (const char* path, int replaced), {
+  if (Module.znFileChanged) Module.znFileChanged(UTF8ToString(path), replaced);
+});
+#endif
+
 namespace zn {
 namespace fs = std::filesystem;
 
@@ -44,7 +54,11 @@ bool CreatePrivateDirectories(const std::string& dir, std::string& why) {
   for (const auto& part : p) {
     at /= part;
     if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) {
-      why = Error("cannot create " + at.string(), errno);
+      // Some file systems (the browser's) answer EINVAL rather than EEXIST for the root.
+      int err = errno;
+      struct stat st {};
+      if (::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+      why = Error("cannot create " + at.string(), err);
       return false;
     }
   }
@@ -88,6 +102,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view data, std::st
     ::fsync(dfd);
     ::close(dfd);
   }
+#ifdef __EMSCRIPTEN__
+  zn_file_changed(path.c_str(), 1);
+#endif
   return true;
 }
 
@@ -115,6 +132,9 @@ bool AppendToFile(const std::string& path, std::string_view data, std::string& w
     err = errno;
   }
   if (!ok) why = Error("cannot append to " + path, err);
+#ifdef __EMSCRIPTEN__
+  if (ok) zn_file_changed(path.c_str(), 0);
+#endif
   return ok;
 }
 

@@ -10,7 +10,8 @@ namespace zn {
 
 // Replaces `path` with `data` atomically: a new temporary file beside it (exclusive create, so a
 // planted file or link is never followed), written, flushed to disk, renamed over `path`, and the
-// rename made durable. On failure nothing is left behind and `why` says what failed.
+// rename made durable. On failure nothing is left behind and `why` says what failed. In the browser
+// the page journals the new content before this returns and copies it to IndexedDB right after.
 bool WriteFileAtomically(const std::string& path, std::string_view data, std::string& why);
 
 // Appends to `path` (never through a symbolic link). When the file has reached `rotateAtBytes`, it is

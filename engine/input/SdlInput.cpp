@@ -75,6 +75,7 @@ struct State {
   bool charging = false;
   float brightness = 0.5f;
   double powerPoll = 1e9;
+  bool powerPolling = true;
   Vec2 mouse;
 };
 
@@ -419,7 +420,7 @@ void SdlInput::Update(double realDt) {
   // The pinch lets go after the wheel rests.
   if (s.pinching && (s.sinceNotch += realDt) > kPinchRelease) EndPinch();
   // Battery: the real power state every 5 s (unless the simulator key just set it).
-  if ((s.powerPoll += realDt) > 5) {
+  if (s.powerPolling && (s.powerPoll += realDt) > 5) {
     s.powerPoll = 0;
     int percent = -1;
     SDL_PowerState ps = SDL_GetPowerInfo(nullptr, &percent);
@@ -438,6 +439,9 @@ void SdlInput::Update(double realDt) {
     else SDL_StopTextInput();
   }
 }
+
+void SdlInput::SetPowerPolling(bool on) { S().powerPolling = on; }
+DeviceOrientation SdlInput::OrientationFor(Vec3 gravity) { return OrientationOf(gravity); }
 
 bool SdlInput::helpVisible() { return S().help; }
 const char* SdlInput::helpText() { return kHelp; }

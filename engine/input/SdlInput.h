@@ -28,6 +28,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 union SDL_Event;
 
@@ -43,6 +44,12 @@ class SdlInput {
   static void HandleEvent(const SDL_Event& e);
   // Once a frame after the events: sensors, power, simulators; realDt in seconds.
   static void Update(double realDt);
+
+  // Whether Update reads the power state through SDL (on by default). A platform with its own
+  // battery source (the browser's) turns it off.
+  static void SetPowerPolling(bool on);
+  // The orientation a phone reports for a gravity reading in g (unchanged when no axis dominates).
+  static DeviceOrientation OrientationFor(Vec3 gravity);
 
   static bool helpVisible();
   static const char* helpText();

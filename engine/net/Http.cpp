@@ -1,6 +1,10 @@
 #include "engine/net/Http.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <deque>
@@ -14,6 +18,7 @@
 namespace zn {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The HTTP library, loaded with the first request. These pointers hide its functions of the same
 // names inside zn.
 decltype(&::curl_global_init) curl_global_init = nullptr;
@@ -51,6 +56,7 @@ bool LoadCurl() {
   }();
   return loaded;
 }
+#endif
 
 constexpr size_t kMaxBodyBytes = 32u << 20;  // a bound on what one answer may take in memory
 
@@ -60,6 +66,7 @@ bool IEquals(std::string_view a, std::string_view b) {
          });
 }
 
+#ifndef __EMSCRIPTEN__
 std::string Trim(std::string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
@@ -281,6 +288,97 @@ class Worker {
   bool stop_ = false;
 };
 
+#else
+// In the browser the page's fetch carries the requests: there is no thread, and answers arrive from
+// the page's event loop between frames, to be delivered by Poll like the desktop's.
+struct Transfer {
+  uint64_t id = 0;
+  uint64_t generation = 0;
+  HttpRequest request;
+};
+
+struct Finished {
+  uint64_t id;
+  uint64_t generation;
+  HttpResponse response;
+};
+
+// Headers go to the page as "name\nvalue\n" pairs; the page answers the same way.
+std::string JoinHeaders(const HttpFields& fields) {
+  std::string out;
+  for (auto& [name, value] : fields) {
+    if (name.find_first_of("\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) continue;
+    out += name + "\n" + value + "\n";
+  }
+  return out;
+}
+
+HttpFields SplitHeaders(std::string_view text) {
+  HttpFields out;
+  while (!text.empty()) {
+    size_t a = text.find('\n');
+    if (a == std::string_view::npos) break;
+    size_t b = text.find('\n', a + 1);
+    if (b == std::string_view::npos) b = text.size();
+    out.emplace_back(std::string(text.substr(0, a)), std::string(text.substr(a + 1, b - a - 1)));
+    text.remove_prefix(std::min(text.size(), b + 1));
+  }
+  return out;
+}
+
+EM_JS(void, zn_fetch_start, (double id, int post, const char* url, const char* headers, const char* body, double timeoutMs, double maxBytes), {
+  Module.znFetch(id, post, UTF8ToString(url), UTF8ToString(headers), UTF8ToString(body), timeoutMs, maxBytes);
+});
+EM_JS(void, zn_fetch_abort_all, (), { Module.znFetchAbortAll(); });
+
+class Worker {
+ public:
+  static Worker& Get() {
+    static Worker w;
+    return w;
+  }
+
+  void Submit(std::unique_ptr<Transfer> t) {
+    t->generation = generation_;
+    const HttpRequest& r = t->request;
+    std::string body = r.method == HttpRequest::Method::Post ? Http::EncodeForm(r.form) : std::string();
+    HttpFields headers = r.headers;
+    if (r.method == HttpRequest::Method::Post) headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    double timeoutMs = std::max(1.0, r.timeoutSeconds * 1000.0);
+    zn_fetch_start(double(t->id), r.method == HttpRequest::Method::Post, r.url.c_str(), JoinHeaders(headers).c_str(),
+                   body.c_str(), timeoutMs, double(kMaxBodyBytes));
+    active_.emplace(t->id, t->generation);
+  }
+
+  void CancelAll() {
+    ++generation_;
+    active_.clear();
+    finished_.clear();
+    zn_fetch_abort_all();
+  }
+
+  std::vector<Finished> TakeFinished() {
+    std::vector<Finished> out;
+    for (auto& f : finished_)
+      if (f.generation == generation_) out.push_back(std::move(f));
+    finished_.clear();
+    return out;
+  }
+
+  void Arrived(uint64_t id, HttpResponse response) {
+    auto it = active_.find(id);
+    if (it == active_.end()) return;  // cancelled
+    finished_.push_back({id, it->second, std::move(response)});
+    active_.erase(it);
+  }
+
+ private:
+  std::map<uint64_t, uint64_t> active_;  // id -> generation
+  std::vector<Finished> finished_;
+  uint64_t generation_ = 0;
+};
+#endif
+
 // Main-thread bookkeeping.
 struct Pending {
   std::map<uint64_t, std::shared_ptr<HttpOperation>> ops;
@@ -301,6 +399,19 @@ void EnsureHooked() {
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page's answer to zn_fetch_start: status 0 with an error when no answer arrived.
+extern "C" EMSCRIPTEN_KEEPALIVE void zn_fetch_done(double id, int status, const char* error, const char* headers,
+                                                   const char* body, int bodyBytes) {
+  HttpResponse r;
+  r.status = status;
+  r.error = error ? error : "";
+  r.headers = SplitHeaders(headers ? headers : "");
+  if (body && bodyBytes > 0) r.body.assign(body, size_t(bodyBytes));
+  Worker::Get().Arrived(uint64_t(id), std::move(r));
+}
+#endif
 
 const std::string* HttpResponse::Header(std::string_view name) const {
   for (auto& [n, v] : headers)

@@ -1,4 +1,5 @@
-// Web requests: GET and form POST on a worker thread, results delivered on the main thread.
+// Web requests: GET and form POST on a worker thread (in the browser, the page's fetch), results
+// delivered on the main thread.
 //   auto op = Http::Get("https://host/path", [](const HttpResponse& r) { ... });
 //   In a routine: while (!op->done()) co_await NextFrame();
 // Completions are delivered by Http::Poll, which the frame's input phase runs.

@@ -2,6 +2,10 @@
 // so nothing depends on a font configuration service.
 #include <SDL_image.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <filesystem>
 #include <map>
 #include <algorithm>
@@ -52,6 +56,25 @@ const FontFiles& Files() {
 // Face index in the CJK collection: 0 Japanese, 2 Simplified Chinese.
 long FaceIndexFor(const std::string& lang) { return lang == "ja" ? 0 : 2; }
 
+#ifdef __EMSCRIPTEN__
+// The browser build ships the faces cut down to the characters the game's texts use, one file per
+// face (web/subset-fonts.py): the Latin languages' in the first download, Chinese and Japanese
+// fetched when the language is chosen (the page fetches the starting language's before the game
+// starts; a later choice waits here for its files).
+EM_JS(void, zn_fetch_fonts, (const char* group), { Module.znFetchFonts(UTF8ToString(group)); });
+
+std::string FaceGroup(const std::string& lang) { return lang == "cn" || lang == "ja" ? lang : "latin"; }
+
+std::string WebFacePath(const std::string& lang, bool bold) {
+  std::string group = FaceGroup(lang);
+  std::string path = "/fonts/" + group + (bold ? "-Bold.otf" : "-Regular.otf");
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) zn_fetch_fonts(group.c_str());
+  if (!std::filesystem::exists(path, ec)) path = std::string("/fonts/latin") + (bold ? "-Bold.otf" : "-Regular.otf");
+  return path;
+}
+#endif
+
 }  // namespace
 
 bool EnsureMediaLibraries() {
@@ -77,6 +100,27 @@ TTF_Font* TextFace(const std::string& lang, int px) {
 TTF_Font* TextFaceStyled(const std::string& lang, int px, bool bold) {
   if (!EnsureMediaLibraries()) return nullptr;
   px = std::clamp(px, 1, 1024);
+#ifdef __EMSCRIPTEN__
+  struct WebFace {
+    TTF_Font* font = nullptr;
+    int size = 0;
+  };
+  static auto& faces = *new std::map<std::pair<std::string, bool>, WebFace>();
+  auto [at, opened] = faces.try_emplace(std::make_pair(FaceGroup(lang), bold));
+  WebFace& web = at->second;
+  if (opened) {
+    std::string file = WebFacePath(lang, bold);
+    web.font = TTF_OpenFont(file.c_str(), px);
+    web.size = px;
+    if (!web.font) Debug::LogError("Text: cannot open ", file, ": ", TTF_GetError());
+    else {
+      TTF_SetFontKerning(web.font, 0);
+      TTF_SetFontHinting(web.font, TTF_HINTING_LIGHT);
+    }
+  }
+  if (web.font && web.size != px && TTF_SetFontSize(web.font, px) == 0) web.size = px;
+  return web.font;
+#endif
   const FontFiles& f = Files();
   const std::string& path = f.regular.empty() ? f.latin : (bold && !f.bold.empty() ? f.bold : f.regular);
   if (path.empty()) return nullptr;
@@ -110,8 +154,13 @@ TTF_Font* TextFaceStyled(const std::string& lang, int px, bool bold) {
 
 TTF_Font* EmojiFont() {
   static TTF_Font* font = [] () -> TTF_Font* {
-    if (!EnsureMediaLibraries() || Files().emoji.empty()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(Files().emoji.c_str(), kEmojiNativeSize);
+#ifdef __EMSCRIPTEN__
+    const std::string path = "/fonts/emoji.ttf";  // cut down to the emoji the game shows
+#else
+    const std::string& path = Files().emoji;
+#endif
+    if (!EnsureMediaLibraries() || path.empty()) return nullptr;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), kEmojiNativeSize);
     if (!f) Debug::LogWarning("Text: cannot open the emoji font: ", TTF_GetError());
     return f;
   }();

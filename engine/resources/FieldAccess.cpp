@@ -1,10 +1,10 @@
 #include "engine/resources/FieldAccess.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"

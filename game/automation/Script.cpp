@@ -1,6 +1,5 @@
 #include "game/automation/Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -9,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -610,4 +610,20 @@ int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
     }
   }
   return 0;
+}
+
+bool ScriptRunner::Locate(const std::string& target, Vec2& screen, bool& shown, std::string& error) {
+  Impl impl{host_, out_, {}};
+  if (!impl.ScreenPoint(target, screen)) {
+    error = impl.failure;
+    return false;
+  }
+  shown = true;
+  if (!target.starts_with("@")) {
+    size_t plus = target.rfind('+');
+    GameObject* g = nullptr;
+    if (impl.ResolveObject(plus != std::string::npos && plus > 0 ? target.substr(0, plus) : target, g) && g)
+      shown = g->activeInHierarchy();
+  }
+  return true;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 class AutomationHost;
 
 struct ScriptCommand {
@@ -22,6 +24,10 @@ class ScriptRunner {
   ScriptRunner(AutomationHost& host, std::ostream& out);
   // Runs every command; 0 when all hold, 1 on the first failure (message written to out).
   int Run(const std::vector<ScriptCommand>& commands);
+  // Where a target (in the commands' syntax) is on the screen, in pixels with the origin at the
+  // bottom left, as a command would aim at it; `shown` is false for an object that is inactive.
+  // Reads the game and changes nothing (the browser page offers it to its tests).
+  bool Locate(const std::string& target, zn::Vec2& screen, bool& shown, std::string& error);
 
  private:
   struct Impl;

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -30,6 +33,14 @@
 #include "game/data/ConfigManager.h"
 #include "game/play/GameAutomationHost.h"
 #include "platform/ads/AdMediation.h"
+
+#ifdef __EMSCRIPTEN__
+#include "game/app/Global.h"
+#include "game/app/Launch.h"
+#include "game/data/UserModel.h"
+#include "game/play/ContentController.h"
+#include "platform/web/WebPlatform.h"
+#endif
 
 namespace {
 
@@ -187,36 +198,28 @@ int RunScript(const CommandLine& cl) {
   return rc;
 }
 
-int RunWindow(const CommandLine& cl) {
-  zn::Window window;
-  if (!window.Open(450, 800, "ZEPHYR NOOK")) {
-    std::fprintf(stderr, "zephyr-nook: cannot open a window: %s\n", SDL_GetError());
-    return 1;
-  }
-  zn::Audio::Init();
-  zn::SdlInput::Init();
-  auto syncMetrics = [&window] {
-    int w = 0, h = 0, pw = 0, ph = 0;
-    SDL_GetWindowSize(window.sdlWindow(), &w, &h);
-    SDL_GetRendererOutputSize(window.sdlRenderer(), &pw, &ph);
-    window.SyncSize();
-    zn::SdlInput::SetWindowMetrics(w, h, pw, ph);
-  };
-  syncMetrics();
-  StartOptions options = OptionsFrom(cl, AdsMode::House);
-  options.renderer = window.sdlRenderer();
-  BuildStartScene(options);
-  if (StartupFailed()) {
-    std::fprintf(stderr, "zephyr-nook: %s\n", StartupError().c_str());
-    return 1;
-  }
+namespace {
 
+// The window's size in points and in pixels (they differ on high-density screens) for the camera and input.
+void SyncWindowMetrics(zn::Window& window) {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window.sdlWindow(), &w, &h);
+  SDL_GetRendererOutputSize(window.sdlRenderer(), &pw, &ph);
+  window.SyncSize();
+  zn::SdlInput::SetWindowMetrics(w, h, pw, ph);
+}
+
+// One frame of the window: its events, input, the world's step and the picture. The desktop loop
+// calls it and then waits out its frame budget; in the browser the page's animation frames call it.
+class WindowLoop {
+ public:
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  auto lastInput = last;
-  zn::World& world = zn::World::Get();
-  while (!world.quitRequested()) {
-    auto frameStart = Clock::now();
+
+  explicit WindowLoop(zn::Window& window) : window_(window), last_(Clock::now()), lastInput_(last_) {}
+
+  // Returns whether the window is shown (a hidden one is not drawn).
+  bool Frame(Clock::time_point frameStart) {
+    zn::World& world = zn::World::Get();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -227,30 +230,75 @@ int RunWindow(const CommandLine& cl) {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.SetPaused(true);
           else if (e.window.event == SDL_WINDOWEVENT_RESTORED) world.SetPaused(false);
-          else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncMetrics();
-          else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window.Invalidate();
+          else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncWindowMetrics(window_);
+          else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window_.Invalidate();
           break;
         default: break;
       }
-      if (e.type != SDL_WINDOWEVENT) lastInput = frameStart;
+      if (e.type != SDL_WINDOWEVENT) lastInput_ = frameStart;
       zn::SdlInput::HandleEvent(e);
     }
     // A held key (shake, tilt) or button keeps the game busy too.
-    if (AnythingHeld()) lastInput = frameStart;
+    if (AnythingHeld()) lastInput_ = frameStart;
     auto now = Clock::now();
-    double real = std::chrono::duration<double>(now - last).count();
-    last = now;
+    double real = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
     // A stall (debugger, dragged window) must not fast-forward the game.
     float dt = float(std::min(real, 0.1));
     zn::SdlInput::Update(real);
     world.Step(dt, real);
-    bool shown = !(SDL_GetWindowFlags(window.sdlWindow()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+    bool shown = !(SDL_GetWindowFlags(window_.sdlWindow()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+#ifdef __EMSCRIPTEN__
+    if (shown) window_.Render();
+#else
     // An unchanged picture stays on screen as it is.
-    if (shown) window.RenderIfChanged();
+    if (shown) window_.RenderIfChanged();
+#endif
+    return shown;
+  }
+
+  double SecondsSinceInput() const { return std::chrono::duration<double>(last_ - lastInput_).count(); }
+
+ private:
+  zn::Window& window_;
+  Clock::time_point last_, lastInput_;
+};
+
+// Opens the window, the sound and the input, and builds the game; false (with the reason printed)
+// when any of it fails.
+bool StartWindow(const CommandLine& cl, zn::Window& window) {
+  if (!window.Open(450, 800, "ZEPHYR NOOK")) {
+    std::fprintf(stderr, "zephyr-nook: cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  zn::Audio::Init();
+  zn::SdlInput::Init();
+  SyncWindowMetrics(window);
+  StartOptions options = OptionsFrom(cl, AdsMode::House);
+  options.renderer = window.sdlRenderer();
+  BuildStartScene(options);
+  if (StartupFailed()) {
+    std::fprintf(stderr, "zephyr-nook: %s\n", StartupError().c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+#ifndef __EMSCRIPTEN__
+int RunWindow(const CommandLine& cl) {
+  zn::Window window;
+  if (!StartWindow(cl, window)) return 1;
+  WindowLoop loop(window);
+  zn::World& world = zn::World::Get();
+  while (!world.quitRequested()) {
+    auto frameStart = WindowLoop::Clock::now();
+    bool shown = loop.Frame(frameStart);
     // Vsync paces a drawn frame; the cap holds when it does not, and an event cuts the wait short. A
     // level moving by itself is as busy as a player's hand.
-    auto budget = WindowFrameBudget(shown, WindowIdleSeconds(std::chrono::duration<double>(now - lastInput).count()));
-    auto spent = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - frameStart);
+    auto budget = WindowFrameBudget(shown, WindowIdleSeconds(loop.SecondsSinceInput()));
+    auto spent = std::chrono::duration_cast<std::chrono::microseconds>(WindowLoop::Clock::now() - frameStart);
     if (spent < budget) WaitForNextFrame(budget - spent);
   }
   zn::Prefs::Save();
@@ -259,3 +307,61 @@ int RunWindow(const CommandLine& cl) {
   window.Close();
   return StartupFailed() ? 1 : 0;
 }
+#endif
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// What the page shows of the game (window.zephyrNook, read-only: web/zephyr-nook-glue.js).
+EM_JS(void, zn_page_state, (int ready, int level, int christmas, int won, int errors, int tips, int maxLevel,
+                            int christmasMax, double frames), {
+  if (Module.znPageState) Module.znPageState(ready, level, christmas, won, errors, tips, maxLevel, christmasMax, frames);
+});
+
+void PublishPageState() {
+  static bool ready = false;
+  static double frames = 0;
+  ++frames;
+  // Ready once the game screen has started and the loading screen no longer covers it.
+  if (!ready) ready = ContentController::Instance && ContentController::Instance->initialised() &&
+                      !zn::World::Get().FindObjectOfType<Launch>();
+  GameAutomationHost host;
+  const UserModel* user = UserModel::Get();
+  zn_page_state(ready, ready ? host.CurrentLevelNumber() : 0, Global::christmas, ready && host.LevelWon(),
+                ready ? host.LevelErrors() : 0, user ? user->keyCount : 0, user ? user->levelMaxId : 0,
+                user ? user->christmasMaxId : 0, frames);
+}
+
+}  // namespace
+
+// Where a target of the automation language is on the canvas (pixels, origin bottom-left), for the
+// page's read-only view: out = {x, y}; 1 when shown, 0 when inactive, -1 when not found.
+extern "C" EMSCRIPTEN_KEEPALIVE int zn_locate(const char* target, float* out) {
+  GameAutomationHost host;
+  std::ostringstream quiet;
+  ScriptRunner runner(host, quiet);
+  zn::Vec2 p;
+  bool shown = false;
+  std::string error;
+  if (!target || !runner.Locate(target, p, shown, error)) return -1;
+  out[0] = p.x;
+  out[1] = p.y;
+  return shown ? 1 : 0;
+}
+
+// The page's animation frames drive the game: one WindowLoop frame each, as the desktop loop runs
+// them, without the desktop's wait (the browser paces the frames).
+int RunWindow(const CommandLine& cl) {
+  static zn::Window window;
+  zn::web::InstallPlatform();
+  if (!StartWindow(cl, window)) return 1;
+  static WindowLoop loop(window);
+  emscripten_set_main_loop(
+      [] {
+        loop.Frame(WindowLoop::Clock::now());
+        PublishPageState();
+      },
+      0, 1);
+  return 0;
+}
+#endif

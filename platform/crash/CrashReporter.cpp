@@ -1,6 +1,10 @@
 #include "platform/crash/CrashReporter.h"
 
+// The browser has no backtrace (nor signals: a crash there stops the page, which says so).
+#if __has_include(<execinfo.h>)
 #include <execinfo.h>
+#define ZN_HAS_BACKTRACE 1
+#endif
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -65,9 +69,11 @@ void OnFatalSignal(int sig) {
     n = AppendText(line, n, sizeof line, "\nbacktrace:\n");
     WriteAll(fd, gHeader, std::strlen(gHeader));
     WriteAll(fd, line, n);
+#ifdef ZN_HAS_BACKTRACE
     void* frames[64];
     int count = backtrace(frames, 64);
     backtrace_symbols_fd(frames, count, fd);
+#endif
     close(fd);
   }
   // Let the signal do what it would have done without us.
@@ -105,8 +111,10 @@ void DesktopCrashReporter::EnableExceptionHandler() {
   std::strncpy(gHeader, header.c_str(), sizeof gHeader - 1);
   gHeader[sizeof gHeader - 1] = 0;
   // The first backtrace loads the unwinder, which allocates: do it now, not in the handler.
+#ifdef ZN_HAS_BACKTRACE
   void* warm[4];
   backtrace(warm, 4);
+#endif
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
   sa.sa_handler = OnFatalSignal;

@@ -1,7 +1,11 @@
 #include "platform/notifications/LocalNotifications.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +55,7 @@ std::string LocalTimeText(int64_t ms) {
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
   return buf;
 }
+#ifndef __EMSCRIPTEN__
 bool OnPath(const char* program) {
   const char* path = std::getenv("PATH");
   if (!path) return false;
@@ -60,6 +65,7 @@ bool OnPath(const char* program) {
     if (!dir.empty() && ::access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
   return false;
 }
+#endif
 }  // namespace
 
 LocalNotifications& LocalNotifications::Get() {
@@ -190,6 +196,20 @@ void DesktopLocalNotifications::ScheduleAll(const std::vector<ReminderRequest>& 
   Write(list);
 }
 
+#ifdef __EMSCRIPTEN__
+// A page cannot start programs: a due reminder shows as the browser's notification while the page is
+// open, when the player has allowed them.
+EM_JS(int, zn_notify, (const char* title, const char* text), {
+  if (typeof Notification === 'undefined' || Notification.permission !== 'granted') return 0;
+  try { new Notification(UTF8ToString(title), { body: UTF8ToString(text) }); return 1; } catch (e) { return 0; }
+});
+
+bool DesktopLocalNotifications::Present(const ScheduledNotification& n) {
+  if (zn_notify(n.title.c_str(), n.text.c_str())) return true;
+  Debug::Log("reminder: ", n.title, ": ", n.text);
+  return false;
+}
+#else
 bool DesktopLocalNotifications::Present(const ScheduledNotification& n) {
   static const bool desktop = OnPath("notify-send") && std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (desktop) {
@@ -208,6 +228,7 @@ bool DesktopLocalNotifications::Present(const ScheduledNotification& n) {
   Debug::Log("reminder: ", n.title, ": ", n.text);
   return false;
 }
+#endif
 
 int DesktopLocalNotifications::Deliver(int64_t nowUnixMs) {
   if (!FilePath().empty() && (Load(), nextDue_ > nowUnixMs)) return 0;  // nothing due: no copy, no file

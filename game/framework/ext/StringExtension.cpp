@@ -1,7 +1,6 @@
 #include "game/framework/ext/StringExtension.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 // GCC 12 reports a false maybe-uninitialized inside <regex> under the sanitizers.
@@ -11,6 +10,7 @@
 #endif
 #include <regex>
 
+#include "engine/core/CharConv.h"
 #include "game/framework/log/Log.h"
 
 namespace {

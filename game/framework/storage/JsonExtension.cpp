@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/core/CharConv.h"
 
 namespace {
 const nlohmann::json* Member(const nlohmann::json* obj, const std::string& key) {

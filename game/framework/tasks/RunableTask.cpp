@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 // The pool of RunableTask is shared by the main thread (Create) and the workers (return).
 std::mutex& PoolMutex() {
@@ -27,16 +31,31 @@ void RunableTask::ExecuteInternal() {
   if (status != TaskStatus::Executing) return;
   cancel_ = false;
   running_ = true;
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the work runs on the main thread, between frames, once the
+  // delay has passed. The pending call keeps the task alive until it has ended.
+  lock.unlock();
+  auto* self = new std::shared_ptr<RunableTask>(Self());
+  emscripten_async_call(
+      [](void* p) {
+        std::unique_ptr<std::shared_ptr<RunableTask>> task(static_cast<std::shared_ptr<RunableTask>*>(p));
+        (*task)->Run();
+      },
+      self, int(delayTime * 1000));
+#else
   // The worker keeps the task alive until it has ended.
   thread = std::thread([self = Self()] { self->Run(); });
+#endif
 }
 
 void RunableTask::Run() {
+#ifndef __EMSCRIPTEN__
   {
     std::unique_lock lock(m_);
     if (delayTime > 0)
       cv_.wait_for(lock, std::chrono::duration<float>(delayTime), [this] { return cancel_.load(); });
   }
+#endif
   if (!cancel_) DoActions();
   bool recycle = false;
   {
@@ -50,7 +69,7 @@ void RunableTask::Run() {
     } else if (status == TaskStatus::Canceled) {
       recycle = true;  // a cancelled task goes back once its worker is out of the way
     }
-    thread.detach();
+    if (thread.joinable()) thread.detach();
   }
   if (recycle) ReturnToPool();
   {
@@ -79,8 +98,13 @@ void RunableTask::DoCancel() {
 }
 
 void RunableTask::Join() {
+#ifdef __EMSCRIPTEN__
+  // Nothing can end while the main thread waits: the work runs between frames.
+  if (running_) Log::W(this, "Join on the main thread of the browser build does not wait");
+#else
   std::unique_lock lock(m_);
   cv_.wait(lock, [this] { return !running_.load(); });
+#endif
 }
 
 void RunableTask::OnRecycle() {

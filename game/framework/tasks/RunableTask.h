@@ -1,6 +1,7 @@
 // A task whose work runs on a background thread, after an optional delay. Cancelling is cooperative:
 // a thread is never killed. A cancel before the work starts skips it; work already running can poll
-// cancelRequested(). Do, Finish and onFinish run on the background thread.
+// cancelRequested(). Do, Finish and onFinish run on the background thread. The browser build has no
+// threads: there the work runs on the main thread between frames.
 //   RunableTask::Create()->Delay(0.5f)->Do([] { Crunch(); })->OnFinish([] { ... })->Execute();
 #pragma once
 

@@ -338,5 +338,36 @@ TEST_F(SdlInputTest, HeldSKeyShakesAndLettingGoRestores) {
   EXPECT_EQ(Input::acceleration(), rest);
 }
 
+// The browser reads gravity and the battery itself and hands them over through these two.
+TEST_F(SdlInputTest, OrientationForGravityReadings) {
+  struct Case {
+    Vec3 g;
+    DeviceOrientation want;
+  } cases[] = {
+      {{0, -1, 0}, DeviceOrientation::Portrait},       {{0.1f, 0.98f, 0}, DeviceOrientation::PortraitUpsideDown},
+      {{-0.9f, 0.2f, 0}, DeviceOrientation::LandscapeLeft}, {{1, 0, 0}, DeviceOrientation::LandscapeRight},
+      {{0, 0, -1}, DeviceOrientation::FaceUp},         {{0, 0.3f, 0.95f}, DeviceOrientation::FaceDown},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SdlInput::OrientationFor(c.g), c.want) << c.g.x << "," << c.g.y << "," << c.g.z;
+  // Half-way between two axes no axis dominates: the last orientation holds.
+  Input::SetDeviceOrientation(DeviceOrientation::LandscapeRight);
+  Input::BeginFrame();
+  EXPECT_EQ(SdlInput::OrientationFor({0.6f, -0.6f, 0}), DeviceOrientation::LandscapeRight);
+}
+
+TEST_F(SdlInputTest, WithoutPowerPollingThePlatformsBatteryStays) {
+  SdlInput::SetPowerPolling(false);
+  Input::SetBattery(0.42f, BatteryStatus::Charging);
+  Input::BeginFrame();
+  SdlInput::Update(10);  // past the poll interval
+  Input::BeginFrame();
+  EXPECT_EQ(Input::batteryStatus(), BatteryStatus::Charging);
+  EXPECT_FLOAT_EQ(Input::batteryLevel(), 0.42f);
+  SdlInput::SetPowerPolling(true);
+  SdlInput::Update(60);  // past the poll interval, also after the simulator's charger key held it back
+  Input::BeginFrame();
+  EXPECT_NE(Input::batteryLevel(), 0.42f);  // SDL's reading (or "full" when it has none) replaces it
+}
+
 }  // namespace
 }  // namespace zn

@@ -139,6 +139,26 @@ TEST_F(ScriptTest, ATargetWithAnOffsetIsAPointThatFarFromItsCentre) {
   EXPECT_NE(out.find("bad offset in 'Btn+x,1'"), std::string::npos) << out;
 }
 
+TEST_F(ScriptTest, LocateFindsWhereACommandWouldAim) {
+  std::ostringstream out;
+  ScriptRunner runner(host, out);
+  Vec2 p, q;
+  bool shown = false;
+  std::string error;
+  ASSERT_TRUE(runner.Locate("$btn", p, shown, error)) << error;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(p, Camera::main()->LayoutToScreen({100, -200}));
+  ASSERT_TRUE(runner.Locate("Btn+50,0", q, shown, error)) << error;
+  EXPECT_EQ(q, Camera::main()->LayoutToScreen({150, -200}));
+  host.level->btn->SetActive(false);
+  ASSERT_TRUE(runner.Locate("Btn", p, shown, error)) << error;
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(runner.Locate("Nothing/Here", p, shown, error));
+  EXPECT_NE(error.find("no object 'Nothing/Here'"), std::string::npos) << error;
+  EXPECT_EQ(host.frames, 0);  // looking steps nothing
+  EXPECT_EQ(host.level->clicks, 0);
+}
+
 TEST_F(ScriptTest, FailuresNameLineCommandExpectedAndFound) {
   struct Case {
     std::string script, mustContain;
