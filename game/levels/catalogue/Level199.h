@@ -25,5 +25,7 @@ class Level199 : public LevelBasePage {
   void Update() override;
 
  private:
+  bool PlugOnPhone() const;
+  void Charge();
   bool charged_ = false;
 };

@@ -187,6 +187,26 @@ TEST_F(Levels181, Level199WinsOnceHalfASecondAfterTheChargerGoesIn) {
   EXPECT_EQ(host.finishedLevels.size(), 1u) << "one charge, one finish";
 }
 
+// Where the device cannot tell whether it charges, the plug in the phone's picture is the charger.
+TEST_F(Levels181, Level199WithoutBatteryStatusThePlugInThePhoneCharges) {
+  struct Case {
+    BatteryStatus status;
+    const char* drop;
+    bool wins;
+  } cases[] = {
+      {BatteryStatus::Unknown, "Phone", true},
+      {BatteryStatus::Unknown, "Phone+0,-400", false},
+      {BatteryStatus::Discharging, "Phone", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("dropped at ") + c.drop + (c.status == BatteryStatus::Unknown ? ", unknown" : ", discharging"));
+    Input::SetBattery(0.2f, c.status);
+    ASSERT_NE(Show<Level199>(199), nullptr);
+    Run(std::string("drag Plug to ") + c.drop + "\nwait 0.7\n" +
+        (c.wins ? "expect won\nexpect errors 0\n" : "expect not-won\nexpect errors 1\n"));
+  }
+}
+
 TEST_F(Levels181, Level200TheButtonsSwapAfterStepsOneToFourOnly) {
   auto* l = Show<Level200>(200);
   ASSERT_NE(l, nullptr);
