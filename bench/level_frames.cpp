@@ -167,7 +167,10 @@ std::vector<LevelFigures> VisitAll() {
   Game game;
   std::vector<LevelFigures> out;
   if (!game.ok()) return out;
-  for (int n = 1; n <= game.levels(); ++n) out.push_back(game.Visit(n));
+  // ZN_BENCH_LEVEL=N visits only level N (for a profiler).
+  const char* only = std::getenv("ZN_BENCH_LEVEL");
+  for (int n = 1; n <= game.levels(); ++n)
+    if (!only || std::atoi(only) == n) out.push_back(game.Visit(n));
   return out;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -89,12 +91,46 @@ void CollectChanged(GameObject* g, bool parentActive, std::vector<GameObject*>& 
   changed.push_back(g);
   for (int i = 0; i < g->childCount(); ++i) CollectChanged(g->GetChild(i), g->activeInHierarchy(), changed, flip);
 }
+
+// Lists for each depth of nested activation (an enable entry may switch other objects), kept so that
+// a level blinking something every frame allocates nothing.
+struct ActivationLists {
+  std::vector<GameObject*> changed;
+  std::vector<Ref<GameObject>> refs;
+};
+class ActivationScope {
+ public:
+  ActivationScope() {
+    if (Pool().size() <= Depth()) Pool().push_back(std::make_unique<ActivationLists>());
+    lists_ = Pool()[Depth()++].get();
+    lists_->changed.clear();
+    lists_->refs.clear();
+  }
+  ~ActivationScope() {
+    lists_->changed.clear();
+    lists_->refs.clear();  // no object is held past its activation
+    --Depth();
+  }
+  ActivationLists& lists() { return *lists_; }
+
+ private:
+  static std::vector<std::unique_ptr<ActivationLists>>& Pool() {
+    static std::vector<std::unique_ptr<ActivationLists>> pool;
+    return pool;
+  }
+  static size_t& Depth() {
+    static size_t depth = 0;
+    return depth;
+  }
+  ActivationLists* lists_;
+};
 }  // namespace
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   // First settle the flags of the whole subtree, then deliver the entries, so that a creation or
   // enable entry sees its children already active.
-  std::vector<GameObject*> changed;
+  ActivationScope scope;
+  std::vector<GameObject*>& changed = scope.lists().changed;
   CollectChanged(this, parentActive, changed, [](GameObject* g, bool pa) {
     bool now = pa && g->activeSelf_ && !g->destroyPending_;
     if (now == g->activeInHierarchy_) return false;
@@ -102,7 +138,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     return true;
   });
   World& w = World::Get();
-  std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
+  std::vector<Ref<GameObject>>& refs = scope.lists().refs;
+  refs.assign(changed.begin(), changed.end());
   for (auto& r : refs) {
     GameObject* g = r.get();
     if (!g) continue;

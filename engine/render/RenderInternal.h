@@ -30,6 +30,7 @@ struct Sprite::Pixels {
   // knows the picture by.
   const uint64_t serial;
   std::function<SDL_Surface*(float scale)> generate;  // empty: only the native surface exists
+  bool flat = false;  // every pixel the same: any part of it, scaled, looks like any other
 
   struct Tex {
     SDL_Renderer* renderer;

@@ -192,7 +192,8 @@ SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src,
   return copy;
 }
 
-SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, int w, int h, Uint32 tint) {
+SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, int w, int h, Uint32 tint,
+                          bool now = false) {
   CopyCache& cache = Copies();
   auto& list = cache.bySource[source];
   for (ScaledCopy& c : list) {
@@ -213,6 +214,12 @@ SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& 
     return c.texture;
   }
   list.push_back({r, src, w, h, tint, nullptr, cache.frame, 1, 1});
+  if (now && cache.pixels + long(w) * h <= kCopyBudget) {
+    ScaledCopy& c = list.back();
+    c.texture = MakeCopy(r, source, src, w, h, tint);
+    if (c.texture) cache.pixels += long(w) * h;
+    return c.texture;
+  }
   return nullptr;
 }
 
@@ -272,7 +279,8 @@ bool AsUprightQuad(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const int
   return true;
 }
 
-void DrawUprightQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, const UprightQuad& q, bool software) {
+void DrawUprightQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, bool flat, const UprightQuad& q, bool software,
+                     int outW, int outH) {
   if (q.empty) return;
   const SDL_Color c = q.color;
   // The software renderer draws whole pixels: edges are rounded (not truncated, as it would), so
@@ -289,6 +297,25 @@ void DrawUprightQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, const Uprig
     return;
   }
   const SDL_Rect* src = &q.src;
+  // The software renderer scales a picture that reaches off the screen into a scratch surface of its
+  // whole size, then copies that unscaled (a long list's backdrop: hundreds of MB a frame). A flat
+  // picture gives the same pixels from a copy the size of its visible part.
+  if (software && flat && (px.x < 0 || px.y < 0 || px.x + px.w > outW || px.y + px.h > outH)) {
+    SDL_Rect clip{0, 0, outW, outH}, visible;
+    if (SDL_RenderIsClipEnabled(r)) {
+      SDL_Rect cr;
+      SDL_RenderGetClipRect(r, &cr);
+      SDL_IntersectRect(&clip, &cr, &clip);
+    }
+    if (!SDL_IntersectRect(&px, &clip, &visible)) return;
+    if (SDL_Texture* copy = ScaledCopyOf(r, tex, q.src, visible.w, visible.h, 0xFFFFFF, true)) {
+      SDL_SetTextureBlendMode(copy, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(copy, c.a);
+      SDL_RenderCopy(r, copy, nullptr, &visible);
+      return;
+    }
+  }
   Uint8 mr = c.r, mg = c.g, mb = c.b;
   bool tinted = (c.r & c.g & c.b) != 255;
   if (software && (tinted || q.src.w != px.w || q.src.h != px.h) && long(px.w) * px.h <= 4096L * 4096L) {
@@ -522,7 +549,8 @@ void Renderer::Draw(SDL_Renderer* r) {
       if (!cleared && !(upright && quads.size() == 1 && coversScreen(quads[0], tex, opaque, item.clipped))) clear();
       cleared = true;
       if (upright) {
-        for (const UprightQuad& q : quads) DrawUprightQuad(r, tex, opaque, q, software);
+        bool flat = b.pixels && b.pixels->flat;
+        for (const UprightQuad& q : quads) DrawUprightQuad(r, tex, opaque, flat, q, software, outW, outH);
         stats_.drawCalls += int(quads.size());
         stats_.triangles += b.indexCount / 3;
         continue;

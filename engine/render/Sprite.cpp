@@ -40,6 +40,7 @@ std::shared_ptr<Sprite> MakeShape(const std::string& id, const std::string& body
   bool gradient = shape.name.rfind("gradient", 0) == 0 || shape.name == "rect";
   // A scalable shape is rasterised only at the sizes it is drawn at: a loaded template's shapes
   // that never show cost nothing.
+  px->flat = shape.name == "rect";
   if (gradient) px->native = RasteriseShape(shape, 1);
   else px->generate = [shape](float scale) { return RasteriseShape(shape, scale); };
   return std::make_shared<Sprite>(id, shape.width, shape.height, 1.0f, shape.border, px);

@@ -18,7 +18,9 @@ bool NativeAndroid::EnsureInstance() {
 float NativeAndroid::GetBrightness() {
   if (!EnsureInstance()) return 0;
   try {
-    return zn::NativeBridge::Get().CallStaticFloat(kClassName, "getBrightness");
+    // Asked every frame by a level: the names are made once.
+    static const std::string cls = kClassName, method = "getBrightness";
+    return zn::NativeBridge::Get().CallStaticFloat(cls, method);
   } catch (const std::exception& e) {
     UtilsLog::LogError(std::string("[NativeAndroid]:") + e.what());
     return 0;

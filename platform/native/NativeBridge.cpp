@@ -1,8 +1,12 @@
 #include "platform/native/NativeBridge.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -14,9 +18,22 @@ std::unique_ptr<NativeBridge>& Slot() {
   return slot;
 }
 
-bool ReadNumber(const std::filesystem::path& p, double& out) {
-  std::ifstream in(p);
-  return static_cast<bool>(in >> out);
+// Without streams: a frame's read must not allocate.
+bool ReadNumber(const std::string& path, double& out) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buf[64];
+  ssize_t n = ::read(fd, buf, sizeof buf - 1);
+  ::close(fd);
+  if (n <= 0) return false;
+  buf[n] = 0;
+  char* end = nullptr;
+  out = std::strtod(buf, &end);
+  return end != buf;
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 }  // namespace
 
@@ -42,7 +59,7 @@ std::unique_ptr<NativeBridge> NativeBridge::Install(std::unique_ptr<NativeBridge
 }
 
 DesktopNativeBridge::DesktopNativeBridge(std::function<float()> simulated, std::string backlightRoot)
-    : simulated_(std::move(simulated)), backlightRoot_(std::move(backlightRoot)) {}
+    : simulated_(std::move(simulated)), now_(SteadySeconds), backlightRoot_(std::move(backlightRoot)) {}
 
 void DesktopNativeBridge::Check(const std::string& cls) const {
   if (cls != kPluginClass) throw NativeError("ClassNotFoundException: " + cls);
@@ -68,18 +85,35 @@ float DesktopNativeBridge::CallStaticFloat(const std::string& cls, const std::st
   return simulated_ ? std::clamp(simulated_(), 0.0f, 1.0f) : 1.0f;
 }
 
-float DesktopNativeBridge::BacklightBrightness() const {
+void DesktopNativeBridge::FindBacklight() {
   namespace fs = std::filesystem;
+  searched_ = true;
   std::error_code ec;
   std::vector<fs::path> devices;
   for (fs::directory_iterator it(backlightRoot_, ec), end; !ec && it != end; it.increment(ec)) devices.push_back(it->path());
   std::sort(devices.begin(), devices.end());
   for (auto& d : devices) {
     double value = 0, max = 0;
-    if (ReadNumber(d / "brightness", value) && ReadNumber(d / "max_brightness", max) && max > 0)
-      return float(std::clamp(value / max, 0.0, 1.0));
+    std::string b = (d / "brightness").string(), m = (d / "max_brightness").string();
+    if (ReadNumber(b, value) && ReadNumber(m, max) && max > 0) {
+      brightnessFile_ = std::move(b);
+      maxFile_ = std::move(m);
+      return;
+    }
   }
-  return -1;
+}
+
+float DesktopNativeBridge::BacklightBrightness() {
+  if (!searched_) FindBacklight();
+  if (brightnessFile_.empty()) return -1;
+  double now = now_();
+  if (cached_ >= 0 && now - readAt_ < kBacklightReadSeconds) return cached_;
+  double value = 0, max = 0;
+  readAt_ = now;
+  cached_ = ReadNumber(brightnessFile_, value) && ReadNumber(maxFile_, max) && max > 0
+                ? float(std::clamp(value / max, 0.0, 1.0))
+                : -1;
+  return cached_;
 }
 
 std::shared_ptr<NativeObject> FakeNativeBridge::CallStaticObject(const std::string& cls, const std::string& method) {

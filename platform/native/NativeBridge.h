@@ -40,17 +40,27 @@ class DesktopNativeBridge : public NativeBridge {
   static constexpr const char* kPluginClass = "com.android.bridgeandroid.NativeAndroid";
   // simulated: the brightness to report when the machine has no backlight device.
   explicit DesktopNativeBridge(std::function<float()> simulated, std::string backlightRoot = "/sys/class/backlight");
+  // A level may ask every frame: the device is looked for once and its value read this often.
+  static constexpr double kBacklightReadSeconds = 0.25;
   std::shared_ptr<NativeObject> CallStaticObject(const std::string& cls, const std::string& method) override;
   void CallStaticVoid(const std::string& cls, const std::string& method, bool arg) override;
   float CallStaticFloat(const std::string& cls, const std::string& method) override;
   bool debug() const { return debug_; }
   // brightness / max_brightness of the first backlight device; negative when there is none.
-  float BacklightBrightness() const;
+  float BacklightBrightness();
+  // Seconds on a steady clock; tests move it by hand.
+  void SetClock(std::function<double()> now) { now_ = std::move(now); }
 
  private:
   void Check(const std::string& cls) const;
+  void FindBacklight();
   std::function<float()> simulated_;
+  std::function<double()> now_;
   std::string backlightRoot_;
+  bool searched_ = false;
+  std::string brightnessFile_, maxFile_;  // empty: no device
+  double readAt_ = 0;
+  float cached_ = -1;
   bool debug_ = false;
 };
 

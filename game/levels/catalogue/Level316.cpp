@@ -48,7 +48,8 @@ void Level316::UpdateCovered() {
 void Level316::Update() {
   if (isLevelComplete || Time::time - _lastShowTime < _showGap) return;
   _lastShowTime = Time::time;
-  std::vector<Level296Hole*> free;
+  std::vector<Level296Hole*>& free = _free;
+  free.clear();
   // A hole still showing (or taking back) its rabbit is not free: a second rabbit there would keep
   // the first from ever going back in.
   for (auto& h : holes)

@@ -17,6 +17,7 @@ class Level316 : public LevelBasePage {
   std::vector<zn::Ref<DragMoveEventTrigger>> stones;
   std::vector<zn::Ref<Level296Hole>> holes;
   std::set<Level296Hole*> _coveredHoles;
+  std::vector<Level296Hole*> _free;  // kept between calls: Update allocates nothing
   float _lastShowTime = 0;
   float _showGap = 1;
 

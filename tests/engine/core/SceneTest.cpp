@@ -70,6 +70,48 @@ TEST_F(SceneTest, CreationEntryDeferredUntilFirstActivation) {
   EXPECT_EQ(log.back(), "p.OnDisable");
 }
 
+// An enable entry that switches other objects on and off runs inside the outer activation: the outer
+// one still reaches every object of its own subtree.
+class Switcher : public Component {
+  ZN_COMPONENT(Switcher, Component)
+ public:
+  GameObject* on = nullptr;
+  GameObject* off = nullptr;
+  void OnEnable() override {
+    if (on) on->SetActive(true);
+    if (off) off->SetActive(false);
+  }
+};
+ZN_REGISTER(Switcher)
+
+TEST_F(SceneTest, NestedActivationReachesEveryObject) {
+  GameObject* other = GameObject::Create("other");
+  GameObject* gone = GameObject::Create("gone");
+  other->SetActive(false);
+  auto* po = other->AddComponent<Probe>();
+  po->label = "other";
+  gone->AddComponent<Probe>()->label = "gone";
+  GameObject* root = GameObject::Create("root");
+  root->SetActive(false);
+  auto* sw = root->AddComponent<Switcher>();
+  sw->on = other;
+  sw->off = gone;
+  for (int i = 0; i < 3; ++i) {
+    std::string name = "c" + std::to_string(i);
+    GameObject::Create(name, root)->AddComponent<Probe>()->label = name;
+  }
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    log.clear();
+    root->SetActive(true);
+    for (const char* want : {"other.OnEnable", "gone.OnDisable", "c0.OnEnable", "c1.OnEnable", "c2.OnEnable"})
+      EXPECT_NE(std::find(log.begin(), log.end(), want), log.end()) << want;
+    root->SetActive(false);
+    other->SetActive(false);
+    gone->SetActive(true);
+  }
+}
+
 TEST_F(SceneTest, ComponentCreatedDuringFrameStartsNextFrame) {
   GameObject* g = GameObject::Create("g");
   Frame();

@@ -314,6 +314,43 @@ TEST_F(RenderTest, CopiedFramesMatchTheFirstAndStayBounded) {
   SDL_FreeSurface(s);
 }
 
+// A flat picture reaching far off the screen (a long list's backdrop) is drawn from a copy of its
+// visible part on the first frame already, and looks as it does when it fits.
+TEST_F(RenderTest, FlatPictureOffTheScreenKeepsItsTint) {
+  GameObject* c = MakeCanvas("C", 0);
+  GameObject* list = GameObject::Create("list", c);
+  list->rectTransform()->sizeDelta = {600, 600};
+  list->AddComponent<RectMask2D>();
+  Image* back = MakeImage("back", list, {0, 0}, {300, 300});
+  back->SetSprite(std::string("shape:rect"));
+  back->SetColor(Color::FromRGBA8(255, 241, 220, 255));
+  Camera::main()->SetScreen(270, 480);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  ASSERT_NE(r, nullptr);
+  auto centre = [&] {
+    Renderer::Get().Draw(r);
+    SDL_RenderPresent(r);
+    return static_cast<const Uint32*>(s->pixels)[240 * (s->pitch / 4) + 135] & 0xFFFFFF;
+  };
+  Uint32 fits = centre();
+  EXPECT_NE(fits, 0xFFFFFFu);
+  for (float alpha : {1.0f, 0.5f}) {
+    back->SetColor(Color::FromRGBA8(255, 241, 220, 255) * Color(1, 1, 1, alpha));
+    back->rectTransform()->sizeDelta = {300, 300};
+    Renderer::ReleaseTextures(r);
+    Uint32 small = centre();
+    back->rectTransform()->sizeDelta = {2000, 100000};
+    Renderer::ReleaseTextures(r);
+    EXPECT_EQ(centre(), small) << "alpha " << alpha;
+    // From a copy of the part inside the mask, not a scratch picture of its whole size.
+    EXPECT_EQ(Renderer::Get().lastStats().scaledCopies, 1) << "alpha " << alpha;
+  }
+  Renderer::ReleaseTextures(r);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+}
+
 // The window leaves a frame on screen while its signature stays the same: every change a player
 // could see must change it, and nothing else may.
 TEST_F(RenderTest, FrameSignatureChangesWithWhatIsDrawnOnly) {

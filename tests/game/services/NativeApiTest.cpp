@@ -80,15 +80,28 @@ TEST_F(NativeApiTest, DesktopReadsTheBacklightElseTheSimulatedValue) {
   zn::NativeBridge::Install(std::move(bridge));
   NativeAndroid::ResetInstance();
   EXPECT_FLOAT_EQ(NativeApi::GetBrightness(), 0.25f);  // no backlight device
-  fs::create_directories(root / "panel0");
-  std::ofstream(root / "panel0" / "brightness") << "300\n";
-  std::ofstream(root / "panel0" / "max_brightness") << "1200\n";
-  EXPECT_FLOAT_EQ(NativeApi::GetBrightness(), 0.25f * 1);  // 300 / 1200
-  std::ofstream(root / "panel0" / "brightness") << "1200\n";
-  EXPECT_FLOAT_EQ(NativeApi::GetBrightness(), 1.0f);
+  simulated = 0.75f;  // the simulated keys act at once
+  EXPECT_FLOAT_EQ(NativeApi::GetBrightness(), 0.75f);
   NativeAndroid::SetDebug(true);
   EXPECT_TRUE(desk->debug());
   EXPECT_THROW(desk->CallStaticFloat("other.Class", "getBrightness"), zn::NativeError);
+
+  fs::create_directories(root / "panel0");
+  std::ofstream(root / "panel0" / "brightness") << "300\n";
+  std::ofstream(root / "panel0" / "max_brightness") << "1200\n";
+  double now = 100;
+  auto withDevice = std::make_unique<zn::DesktopNativeBridge>([&] { return simulated; }, root.string());
+  withDevice->SetClock([&] { return now; });
+  zn::NativeBridge::Install(std::move(withDevice));
+  NativeAndroid::ResetInstance();
+  EXPECT_FLOAT_EQ(NativeApi::GetBrightness(), 0.25f);  // 300 / 1200
+  std::ofstream(root / "panel0" / "brightness") << "1200\n";
+  EXPECT_FLOAT_EQ(NativeApi::GetBrightness(), 0.25f);  // read again only after the interval
+  now += zn::DesktopNativeBridge::kBacklightReadSeconds;
+  EXPECT_FLOAT_EQ(NativeApi::GetBrightness(), 1.0f);
+  fs::remove(root / "panel0" / "brightness");  // a device gone falls back to the simulated value
+  now += zn::DesktopNativeBridge::kBacklightReadSeconds;
+  EXPECT_FLOAT_EQ(NativeApi::GetBrightness(), 0.75f);
   fs::remove_all(root);
 }
 
