@@ -267,7 +267,7 @@ class GameInBrowser(unittest.TestCase):
         won = [n for n in levels if results[n][0] == "won"]
         cannot = [n for n in levels if results[n][0] == "cannot"]
         failed = [n for n in levels if results[n][0] == "FAILED"]
-        print(f"\n  levels 1-30 by touch: {len(won)} won, {len(cannot)} need input the browser cannot give "
+        print(f"\n  levels by touch: {len(won)} won, {len(cannot)} need input the browser cannot give "
               f"{cannot}, {len(failed)} failed {failed}; {time.monotonic() - t0:.0f} s", file=sys.stderr)
         self.assertFalse(failed, "levels not won in the browser: " +
                          "; ".join(f"{n}: {results[n][1]}" for n in failed))

@@ -127,13 +127,13 @@ class Player:
             if k >= 1.0:
                 return
 
-    def motion(self, gx, gy, gz):
-        """One DeviceMotionEvent for an accelerometer reading in g (the game reads -aig / g)."""
-        aig = {"x": -gx * G, "y": -gy * G, "z": -gz * G}
+    def motion(self, gx, gy, gz, lx=0.0, ly=0.0, lz=0.0):
+        """One DeviceMotionEvent for an accelerometer reading in g, gravity included, and the part of
+        it that is the hand's own movement (the game reads -accelerationIncludingGravity / g)."""
         self.page.evaluate(
             "window.dispatchEvent(new DeviceMotionEvent('devicemotion', {"
-            f"acceleration: {{x: {aig['x']}, y: {aig['y']}, z: {aig['z'] + G}}}, "
-            f"accelerationIncludingGravity: {{x: {aig['x']}, y: {aig['y']}, z: {aig['z']}}}, "
+            f"acceleration: {{x: {-lx * G}, y: {-ly * G}, z: {-lz * G}}}, "
+            f"accelerationIncludingGravity: {{x: {-gx * G}, y: {-gy * G}, z: {-gz * G}}}, "
             "rotationRate: {alpha: 0, beta: 0, gamma: 0}, interval: 16}))")
 
     def key_text(self, text):
@@ -219,8 +219,9 @@ class Player:
             t0 = time.monotonic()
             while time.monotonic() - t0 < float(w[1]):
                 t = time.monotonic() - t0
+                # held upright, swung along x at about 6 Hz
                 a = 2.5 * math.sin(2 * math.pi * 6 * t)
-                self.motion(a, 1 + 0.3 * a, 0)
+                self.motion(a, -1 + 0.3 * a, 0, a, 0.3 * a, 0)
                 time.sleep(1 / 60)
         elif verb == "tilt":
             x, y, z = (float(v) for v in w[1].split(","))
