@@ -248,7 +248,7 @@ class GameInBrowser(unittest.TestCase):
             log.clear()
             try:
                 self.open(n, ads="none")
-                player = walkthrough.Player(self.page, n, log.append)
+                player = walkthrough.Player(self.page, n, log.append, lambda: self.open(n, ads="none"))
                 stopped = player.play(walkthrough.read_script(os.path.join(root, f"tests/levels/{n:03}.script")))
                 if stopped:
                     results[n] = ("cannot", stopped)

@@ -49,8 +49,9 @@ class Player:
     # Checks the hook cannot answer; they are reported and passed over, the play goes on.
     NO_HOOK_CHECK = {"field", "text"}
 
-    def __init__(self, page, level, log):
-        self.page, self.level, self.log = page, level, log
+    def __init__(self, page, level, log, reopen):
+        self.page, self.level, self.log, self.reopen = page, level, log, reopen
+        self.shown = False  # the first `level` is the page as opened; a later one opens it again
         self.down = {}  # touch id -> (x, y) of every finger on the glass, whole CSS pixels
         self.anchor = {}  # touch id -> (walkthrough point, page point) where it went down
         self.unchecked = []
@@ -151,6 +152,11 @@ class Player:
         if verb == "level":
             if int(w[1]) != self.level:
                 raise Unsupported(f"level {w[1]} inside the walkthrough of level {self.level}")
+            if self.shown:
+                self.down.clear()
+                self.anchor.clear()
+                self.reopen()
+            self.shown = True
             s = self.state()
             if s["level"] != self.level:
                 raise StepFailed(f"the page shows level {s['level']}")
