@@ -21,6 +21,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 import pngdiff  # noqa: E402
+import walkthrough  # noqa: E402
 
 SITE = None
 DESKTOP = None
@@ -76,9 +77,9 @@ class GameInBrowser(unittest.TestCase):
             self.fail("the page threw: " + "; ".join(problems[:3]))
 
     # Helpers -----------------------------------------------------------------------------------
-    def open(self, level=None):
+    def open(self, level=None, ads="instant"):
         # English, adverts that end at once (as the desktop walkthroughs run), no fullscreen request.
-        query = "?lang=en&ads=instant&fullscreen=0" + (f"&level={level}" if level else "")
+        query = f"?lang=en&ads={ads}&fullscreen=0" + (f"&level={level}" if level else "")
         self.page.navigate(self.base + "index.html" + query)
         self.wait_ready()
         self.dismiss_daily_reward()
@@ -233,6 +234,43 @@ class GameInBrowser(unittest.TestCase):
         s = self.open()
         self.assertEqual(s["storage"], "ok")
         self.assertGreaterEqual(s["maxLevel"], 4, f"progress in the new store lost: {s}")
+
+    def test_levels_1_to_30_won_by_their_walkthroughs(self):
+        """Every level's own walkthrough, played by touch on a fresh page, ends with the level won."""
+        levels = range(1, 31)
+        if os.environ.get("ZN_WEB_LEVELS"):  # a few of them while working on one
+            levels = [int(v) for v in os.environ["ZN_WEB_LEVELS"].split(",")]
+        root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        results, log = {}, []
+        t0 = time.monotonic()
+        for n in levels:
+            start = time.monotonic()
+            log.clear()
+            try:
+                self.open(n, ads="none")
+                player = walkthrough.Player(self.page, n, log.append, lambda: self.open(n, ads="none"))
+                stopped = player.play(walkthrough.read_script(os.path.join(root, f"tests/levels/{n:03}.script")))
+                if stopped:
+                    results[n] = ("cannot", stopped)
+                else:
+                    s = player.state()
+                    # Level 9 ends in the finish popup without setting its won flag (the desktop's too).
+                    finished = n in s["finished"] or player.locate("FinishPopUp") is not None
+                    if not finished:
+                        raise AssertionError(f"the walkthrough ran to its end but the level is not won: {s}")
+                    note = f"not checked: {'; '.join(player.unchecked)}" if player.unchecked else ""
+                    results[n] = ("won", note)
+            except AssertionError as e:
+                results[n] = ("FAILED", f"{e}\n" + "\n".join(log[-6:]))
+            print(f"  level {n:2}: {results[n][0]:6} {time.monotonic() - start:5.1f} s  {results[n][1]}",
+                  file=sys.stderr, flush=True)
+        won = [n for n in levels if results[n][0] == "won"]
+        cannot = [n for n in levels if results[n][0] == "cannot"]
+        failed = [n for n in levels if results[n][0] == "FAILED"]
+        print(f"\n  levels by touch: {len(won)} won, {len(cannot)} need input the browser cannot give "
+              f"{cannot}, {len(failed)} failed {failed}; {time.monotonic() - t0:.0f} s", file=sys.stderr)
+        self.assertFalse(failed, "levels not won in the browser: " +
+                         "; ".join(f"{n}: {results[n][1]}" for n in failed))
 
     def test_screenshot_matches_the_desktop_build(self):
         if not DESKTOP or not os.path.exists(DESKTOP):
