@@ -9,11 +9,11 @@ endif()
 
 # The SDL2 add-on libraries install no pkg-config files when built with CMake: describe them here.
 set(ZN_WEB_PC ${CMAKE_BINARY_DIR}/pkgconfig)
-foreach(spec "SDL2_image|-lSDL2_image -lpng16 -lz" "SDL2_ttf|-lSDL2_ttf -lfreetype -lharfbuzz -lpng16 -lz"
+foreach(entry "SDL2_image|-lSDL2_image -lpng16 -lz" "SDL2_ttf|-lSDL2_ttf -lfreetype -lharfbuzz -lpng16 -lz"
              "SDL2_mixer|-lSDL2_mixer")
-  string(REPLACE "|" ";" spec "${spec}")
-  list(GET spec 0 name)
-  list(GET spec 1 libs)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 name)
+  list(GET entry 1 libs)
   if(NOT EXISTS "${ZN_WEB_PREFIX}/lib/pkgconfig/${name}.pc")
     file(WRITE ${ZN_WEB_PC}/${name}.pc "prefix=${ZN_WEB_PREFIX}\nName: ${name}\nDescription: ${name}\nVersion: 2\n"
                "Requires: sdl2\nLibs: -L\${prefix}/lib ${libs}\nCflags: -I\${prefix}/include/SDL2\n")

@@ -125,6 +125,17 @@ struct Walker {
   }
 };
 
+// The item's mesh at the pixel density it is drawn at, and its local-to-world matrix; false when
+// it draws nothing.
+bool PopulateItem(const Renderer::DrawItem& item, float unitToPx, Mesh& mesh, Mat4& m) {
+  m = item.graphic->transform()->localToWorldMatrix();
+  float ppu = std::max(m.GetColumn3(0).Length(), m.GetColumn3(1).Length()) * unitToPx;
+  mesh.Clear();
+  MeshContext ctx{ppu, item.alpha};
+  item.graphic->PopulateMesh(mesh, ctx);
+  return !mesh.indices.empty();
+}
+
 SDL_Color ToSdl(Color c) {
   auto q = [](float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
   return {q(c.r), q(c.g), q(c.b), q(c.a)};
@@ -407,13 +418,8 @@ uint64_t Renderer::FrameSignature(SDL_Renderer* r) {
   Mesh& mesh = buf.mesh;
   const float unitToPx = proj.vp.width / (2 * proj.halfW);
   for (const DrawItem& item : CollectInto(buf)) {
-    Transform* t = item.graphic->transform();
-    Mat4 m = t->localToWorldMatrix();
-    float ppu = std::max(m.GetColumn3(0).Length(), m.GetColumn3(1).Length()) * unitToPx;
-    mesh.Clear();
-    MeshContext ctx{ppu, item.alpha};
-    item.graphic->PopulateMesh(mesh, ctx);
-    if (mesh.indices.empty()) continue;
+    Mat4 m;
+    if (!PopulateItem(item, unitToPx, mesh, m)) continue;
     h.Add(int(mesh.vertices.size()));
     h.Add(int(item.clipped));
     if (item.clipped) h.Add(item.clip);
@@ -507,13 +513,8 @@ void Renderer::Draw(SDL_Renderer* r) {
   std::vector<UprightQuad>& quads = buf.quads;
   const float unitToPx = proj.vp.width / (2 * proj.halfW);
   for (const DrawItem& item : CollectInto(buf)) {
-    Transform* t = item.graphic->transform();
-    Mat4 m = t->localToWorldMatrix();
-    float ppu = std::max(m.GetColumn3(0).Length(), m.GetColumn3(1).Length()) * unitToPx;
-    mesh.Clear();
-    MeshContext ctx{ppu, item.alpha};
-    item.graphic->PopulateMesh(mesh, ctx);
-    if (mesh.indices.empty()) continue;
+    Mat4 m;
+    if (!PopulateItem(item, unitToPx, mesh, m)) continue;
     ++stats_.graphics;
     if (!cleared && (item.clipped || mesh.batches.size() != 1)) clear();
     if (item.clipped) {
