@@ -38,6 +38,7 @@ struct Sprite::Pixels {
     SDL_Texture* texture;
     bool opaque;
     uint64_t lastFrame;  // the renderer's frame it was last drawn in
+    long pixels;
   };
   std::vector<Tex> textures;
 

@@ -110,6 +110,11 @@ Sprite::Pixels::~Pixels() {
 }
 
 namespace {
+// Textures of one picture per renderer: at most this many, their pixels at most this many times the
+// largest one's.
+constexpr int kMaxTextures = 16;
+constexpr long kHeldTimesLargest = 4;
+
 bool IsOpaque(SDL_Surface* s) {
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   SDL_LockSurface(s);
@@ -137,27 +142,34 @@ SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque)
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
   bool isOpaque = IsOpaque(s);
+  const long pixels = long(s->w) * s->h;
   if (s != native) SDL_FreeSurface(s);
   if (!tex) return nullptr;
   if (opaque) *opaque = isOpaque;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  // Keep a few sizes per renderer; beyond that drop the one drawn longest ago, unless every one was
-  // drawn in this frame (one picture shown at many sizes at once would otherwise be made anew in
-  // every frame).
-  int count = 0;
-  auto oldest = textures.end();
-  for (auto it = textures.begin(); it != textures.end(); ++it) {
-    if (it->renderer != r) continue;
-    ++count;
-    if (it->lastFrame != frame && (oldest == textures.end() || it->lastFrame < oldest->lastFrame)) oldest = it;
-  }
-  if (count >= 4 && oldest != textures.end()) {
+  // Keep the sizes met lately, within a few times the largest one's pixels: a picture tweened in size
+  // back and forth (a pulse, a pop-in replayed) meets the same quarter-octave steps again and again,
+  // and their pixels shrink geometrically, so every step of a range fits. Beyond that the one drawn
+  // longest ago goes, unless every one was drawn in this frame (one picture shown at many sizes at
+  // once would otherwise be made anew in every frame).
+  for (;;) {
+    int count = 0;
+    long held = 0, largest = pixels;
+    auto oldest = textures.end();
+    for (auto it = textures.begin(); it != textures.end(); ++it) {
+      if (it->renderer != r) continue;
+      ++count;
+      held += it->pixels;
+      largest = std::max(largest, it->pixels);
+      if (it->lastFrame != frame && (oldest == textures.end() || it->lastFrame < oldest->lastFrame)) oldest = it;
+    }
+    if ((count < kMaxTextures && held <= kHeldTimesLargest * largest) || oldest == textures.end()) break;
     ForgetScaledCopies(oldest->texture);
     SDL_DestroyTexture(oldest->texture);
     textures.erase(oldest);
   }
-  textures.push_back({r, step, tex, isOpaque, frame});
+  textures.push_back({r, step, tex, isOpaque, frame, pixels});
   return tex;
 }
 
