@@ -110,9 +110,9 @@ Sprite::Pixels::~Pixels() {
 }
 
 namespace {
-// Textures of one picture per renderer: at most this many, their pixels at most this many times the
-// largest one's.
-constexpr int kMaxTextures = 16;
+// Textures of one picture per renderer: at most this many (more than the steps there are, so the
+// pixels decide), their pixels at most this many times the largest one's.
+constexpr int kMaxTextures = 32;
 constexpr long kHeldTimesLargest = 4;
 
 bool IsOpaque(SDL_Surface* s) {

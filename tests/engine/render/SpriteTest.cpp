@@ -189,7 +189,7 @@ TEST_F(ImageMeshTest, PictureTexturesStayForAPulseAndStayBounded) {
     held += tex.pixels;
     largest = std::max(largest, tex.pixels);
   }
-  EXPECT_LE(px->textures.size(), 16u);
+  EXPECT_LE(px->textures.size(), 32u);
   EXPECT_LE(held, 5 * largest);
   px->ReleaseFor(r);
   SDL_DestroyRenderer(r);
