@@ -94,11 +94,11 @@ State& S() {
 
 float Now() { return Time::unscaledTime; }
 
-constexpr size_t kMaxEvents = 1000;
+constexpr size_t kMaxEvents = 1000;  // reserved once: the log never grows in play
+constexpr size_t kSpareVoices = 64;
 
 void Log(const char* what, const AudioClip* clip, bool loop) {
   auto& ev = S().events;
-  if (ev.capacity() < kMaxEvents) ev.reserve(kMaxEvents);  // once: the log never grows in play
   if (ev.size() >= kMaxEvents) ev.erase(ev.begin(), ev.begin() + 100);
   ev.push_back({what, clip ? clip->name() : std::string(), loop, Now()});
 }
@@ -107,6 +107,8 @@ void Hook() {
   State& s = S();
   if (s.hooked) return;
   s.hooked = true;
+  s.spareVoices.reserve(kSpareVoices);
+  s.events.reserve(kMaxEvents);
   World::Get().resetting.Add([] {
     Audio::StopAll();
     Audio::ClearEvents();
@@ -165,8 +167,7 @@ std::map<int, Voice>::iterator EraseVoice(std::map<int, Voice>::iterator it) {
   auto next = std::next(it);
   auto node = s.voices.extract(it);
   node.mapped() = Voice{};
-  if (s.spareVoices.capacity() < 64) s.spareVoices.reserve(64);
-  if (s.spareVoices.size() < 64) s.spareVoices.push_back(std::move(node));
+  if (s.spareVoices.size() < kSpareVoices) s.spareVoices.push_back(std::move(node));
   return next;
 }
 
