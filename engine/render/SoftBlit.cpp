@@ -88,12 +88,55 @@ inline uint32_t Compose(uint32_t s, uint32_t d, const Mod& m, bool blend) {
   return (da << 24) | (dr << 16) | (dg << 8) | db;
 }
 
+// Two pixels at a time in 16-bit lanes (blue, green, red, alpha, then the second pixel): plain
+// vector arithmetic the compiler maps onto the machine's SIMD (or scalar code where there is none).
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
+typedef uint8_t U8x8 __attribute__((vector_size(8)));
+
+inline U16x8 Load2(const uint32_t* p) {
+  U8x8 v;
+  std::memcpy(&v, p, 8);
+  return __builtin_convertvector(v, U16x8);
+}
+inline void Store2(uint32_t* p, U16x8 v) {
+  U8x8 o = __builtin_convertvector(v, U8x8);
+  std::memcpy(p, &o, 8);
+}
+inline U16x8 Div255x(U16x8 x) { return (x + 1 + (x >> 8)) >> 8; }
+inline U16x8 AlphaOf(U16x8 v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); }
+
 void ComposeRow(uint32_t* d, const uint32_t* s, int n, const Mod& m, bool blend) {
   if (!blend && m.none) {
     std::memcpy(d, s, size_t(n) * 4);
     return;
   }
-  for (int x = 0; x < n; ++x) d[x] = Compose(s[x], d[x], m, blend);
+  const U16x8 mod{uint16_t(m.b), uint16_t(m.g), uint16_t(m.r), uint16_t(m.a),
+                  uint16_t(m.b), uint16_t(m.g), uint16_t(m.r), uint16_t(m.a)};
+  const U16x8 alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+  int x = 0;
+  if (!blend) {
+    for (; x + 2 <= n; x += 2) Store2(d + x, Div255x(Load2(s + x) * mod));
+  } else if (!m.none) {
+    for (; x + 2 <= n; x += 2) {
+      if (((s[x] | s[x + 1]) >> 24) == 0) continue;  // clear pixels leave the target as it is
+      U16x8 sv = Div255x(Load2(s + x) * mod), dv = Load2(d + x);
+      U16x8 a = AlphaOf(sv);
+      U16x8 premul = a + ((255 - a) & alphaLanes);  // the alpha lane keeps its own value
+      Store2(d + x, Div255x(sv * premul) + Div255x(dv * (255 - a)));
+    }
+  } else {
+    // Divided by 256, as SDL's plain blend does; clear and solid pixels are exact there.
+    for (; x + 2 <= n; x += 2) {
+      if (((s[x] | s[x + 1]) >> 24) == 0) continue;
+      U16x8 sv = Load2(s + x), dv = Load2(d + x);
+      U16x8 a = AlphaOf(sv);
+      U16x8 premul = a + ((255 - a) & alphaLanes);
+      U16x8 mixed = ((sv * premul) >> 8) + ((dv * (255 - a)) >> 8);
+      U16x8 solid = U16x8(a == 255), clear = U16x8(a == 0);
+      Store2(d + x, (sv & solid) | (dv & clear) | (mixed & ~(solid | clear)));
+    }
+  }
+  for (; x < n; ++x) d[x] = Compose(s[x], d[x], m, blend);
 }
 
 // Scratch storage kept between calls (the renderer draws on one thread): steady frames allocate nothing.
@@ -118,8 +161,9 @@ PixelRect Intersect(PixelRect a, PixelRect b) {
 
 void BlitPicture(const PixelSource& from, const PixelTarget& to, const BlitOp& op) {
   if (!from.pixels || !to.pixels || op.dst.w <= 0 || op.dst.h <= 0) return;
+  // A source rectangle reaching past the picture is cut to it, the target rectangle kept (as SDL does).
   const PixelRect src = Intersect(op.src, {0, 0, from.w, from.h});
-  if (src.w <= 0 || src.h <= 0 || src.w != op.src.w || src.h != op.src.h) return;
+  if (src.w <= 0 || src.h <= 0) return;
   const PixelRect vis = Intersect(Intersect(op.dst, op.clip), {0, 0, to.w, to.h});
   if (vis.w <= 0 || vis.h <= 0) return;
   const Mod m{op.r, op.g, op.b, op.a, (op.r & op.g & op.b & op.a) == 255};

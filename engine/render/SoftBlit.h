@@ -22,7 +22,7 @@ struct PixelSource {
 };
 
 struct BlitOp {
-  PixelRect src;   // source pixels taken (inside the source)
+  PixelRect src;   // source pixels taken (cut to the source)
   PixelRect dst;   // where they land, scaled to its size; may reach off the target
   PixelRect clip;  // the target pixels that may change
   uint8_t r = 255, g = 255, b = 255, a = 255;  // multiplied into the source

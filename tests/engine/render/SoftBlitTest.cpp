@@ -94,6 +94,7 @@ TEST(SoftBlit, MatchesSdlsSoftwareRenderer) {
       {"alpha 0", {0, 0, 40, 30}, {3, 5, 64, 64}, 255, 255, 255, 0, true, false, false},
       {"alpha 255 replaced", {0, 0, 40, 30}, {3, 5, 64, 50}, 255, 255, 255, 255, false, false, false},
       {"tinted replaced", {0, 0, 40, 30}, {3, 5, 64, 50}, 120, 200, 40, 255, false, false, false},
+      {"source past the picture's edge", {30, 20, 12, 12}, {10, 10, 30, 40}, 255, 255, 255, 255, true, false, false},
       {"one pixel stretched", {5, 5, 1, 1}, {10, 10, 30, 20}, 255, 255, 255, 255, true, false, false},
       {"one column stretched", {5, 0, 1, 30}, {10, 10, 30, 70}, 255, 255, 255, 255, true, false, false},
       {"mirrored", {0, 0, 40, 30}, {3, 5, 77, 50}, 255, 200, 255, 255, true, true, false},
