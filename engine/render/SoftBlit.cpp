@@ -11,6 +11,23 @@ namespace {
 // floor(x / 255), exact for 0 <= x <= 65534.
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
+// Two pixels at a time in 16-bit lanes (blue, green, red, alpha, then the second pixel): plain
+// vector arithmetic the compiler maps onto the machine's SIMD (or scalar code where there is none).
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
+typedef uint8_t U8x8 __attribute__((vector_size(8)));
+
+inline U16x8 Load2(const uint32_t* p) {
+  U8x8 v;
+  std::memcpy(&v, p, 8);
+  return __builtin_convertvector(v, U16x8);
+}
+inline void Store2(uint32_t* p, U16x8 v) {
+  U8x8 o = __builtin_convertvector(v, U8x8);
+  std::memcpy(p, &o, 8);
+}
+inline U16x8 Div255x(U16x8 x) { return (x + 1 + (x >> 8)) >> 8; }
+inline U16x8 AlphaOf(U16x8 v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); }
+
 // One output pixel's place in the source along an axis: pixels i0 and i1 mixed with weight w/128 on i1.
 struct Sample {
   int i0, i1;
@@ -42,16 +59,43 @@ inline uint64_t Spread(uint32_t p) {
   return uint64_t(p & 0xFF) | uint64_t((p >> 8) & 0xFF) << 16 | uint64_t((p >> 16) & 0xFF) << 32 | uint64_t(p >> 24) << 48;
 }
 
-// Vertical mix of two pixels, kept at full precision (each lane p·(128-w) + q·w).
-inline uint64_t MixRows(uint32_t p, uint32_t q, uint32_t w) { return Spread(p) * (128 - w) + Spread(q) * w; }
+// Vertical mix of two source rows, kept at full precision (each lane p·(128-w) + q·w, at most 32640).
+void MixRows(const uint32_t* a, const uint32_t* b, size_t n, uint32_t w, uint64_t* out) {
+  const uint16_t wq = uint16_t(w), wp = uint16_t(128 - w);
+  size_t i = 0;
+  for (; i + 2 <= n; i += 2) {
+    U16x8 v = Load2(a + i) * wp + Load2(b + i) * wq;
+    std::memcpy(out + i, &v, 16);
+  }
+  for (; i < n; ++i) out[i] = Spread(a[i]) * wp + Spread(b[i]) * wq;
+}
 
 // Horizontal mix of two vertical mixes, truncated once at the end as SDL's SSE2 stretch does.
-inline uint32_t MixColumns(uint64_t p, uint64_t q, uint32_t w) {
+inline uint32_t MixColumn(uint64_t p, uint64_t q, uint32_t w) {
   constexpr uint64_t kEven = 0x0000FFFF0000FFFFull;
   const uint64_t v = 128 - w;
   uint64_t even = (((p & kEven) * v + (q & kEven) * w) >> 14) & 0x000000FF000000FFull;
   uint64_t odd = ((((p >> 16) & kEven) * v + ((q >> 16) & kEven) * w) >> 14) & 0x000000FF000000FFull;
   return uint32_t(even | (odd << 8) | (even >> 16) | (odd >> 8));
+}
+
+// The same two pixels at a time in 16-bit lanes: with P = 128·Ph + Pl (and Q alike),
+// (P·v + Q·w) >> 14 == ((Ph·v + Qh·w) + ((Pl·v + Ql·w) >> 7)) >> 7, and no term leaves 16 bits.
+void MixColumns(const uint64_t* mixed, const Sample* cols, int n, uint32_t* line) {
+  int x = 0;
+  for (; x + 2 <= n; x += 2) {
+    const Sample &c0 = cols[x], &c1 = cols[x + 1];
+    const uint64_t p2[2] = {mixed[c0.i0], mixed[c1.i0]}, q2[2] = {mixed[c0.i1], mixed[c1.i1]};
+    U16x8 p, q;
+    std::memcpy(&p, p2, 16);
+    std::memcpy(&q, q2, 16);
+    const uint16_t w0 = uint16_t(c0.w), w1 = uint16_t(c1.w);
+    const U16x8 w{w0, w0, w0, w0, w1, w1, w1, w1};
+    const U16x8 v = 128 - w;
+    U16x8 high = (p >> 7) * v + (q >> 7) * w, low = (p & 127) * v + (q & 127) * w;
+    Store2(line + x, (high + (low >> 7)) >> 7);
+  }
+  for (; x < n; ++x) line[x] = MixColumn(mixed[cols[x].i0], mixed[cols[x].i1], cols[x].w);
 }
 
 struct Mod {
@@ -87,23 +131,6 @@ inline uint32_t Compose(uint32_t s, uint32_t d, const Mod& m, bool blend) {
   db = Div255(sb * sa) + Div255(inv * db);
   return (da << 24) | (dr << 16) | (dg << 8) | db;
 }
-
-// Two pixels at a time in 16-bit lanes (blue, green, red, alpha, then the second pixel): plain
-// vector arithmetic the compiler maps onto the machine's SIMD (or scalar code where there is none).
-typedef uint16_t U16x8 __attribute__((vector_size(16)));
-typedef uint8_t U8x8 __attribute__((vector_size(8)));
-
-inline U16x8 Load2(const uint32_t* p) {
-  U8x8 v;
-  std::memcpy(&v, p, 8);
-  return __builtin_convertvector(v, U16x8);
-}
-inline void Store2(uint32_t* p, U16x8 v) {
-  U8x8 o = __builtin_convertvector(v, U8x8);
-  std::memcpy(p, &o, 8);
-}
-inline U16x8 Div255x(U16x8 x) { return (x + 1 + (x >> 8)) >> 8; }
-inline U16x8 AlphaOf(U16x8 v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); }
 
 void ComposeRow(uint32_t* d, const uint32_t* s, int n, const Mod& m, bool blend) {
   if (!blend && m.none) {
@@ -214,11 +241,8 @@ void BlitPicture(const PixelSource& from, const PixelTarget& to, const BlitOp& o
     const Sample& r = sc.rows[size_t(y)];
     const uint32_t* a = base + size_t(r.i0) * size_t(from.pitch) + lo;
     const uint32_t* b = base + size_t(r.i1) * size_t(from.pitch) + lo;
-    for (size_t i = 0; i < span; ++i) mixed[i] = MixRows(a[i], b[i], r.w);
-    for (int x = 0; x < vis.w; ++x) {
-      const Sample& c = cols[x];
-      line[x] = MixColumns(mixed[c.i0], mixed[c.i1], c.w);
-    }
+    MixRows(a, b, span, r.w, mixed);
+    MixColumns(mixed, cols, vis.w, line);
     ComposeRow(to.pixels + size_t(vis.y + y) * size_t(to.pitch) + size_t(vis.x), line, vis.w, m, op.blend);
   }
 }
