@@ -186,6 +186,11 @@ void DestroyCopy(ScaledCopy& c) {
   c.surface = nullptr;
 }
 
+// Pixels our blitter reads as they are (every raster is made so; anything else goes through SDL).
+bool Blittable(const SDL_Surface* s) {
+  return s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s) && (s->pitch & 3) == 0;
+}
+
 PixelSource SourceOf(SDL_Surface* s) {
   return {static_cast<const uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h};
 }
@@ -669,6 +674,12 @@ void Renderer::Draw(SDL_Renderer* r) {
         opaque = raster->opaque;
         tw = raster->surface->w;
         th = raster->surface->h;
+        if (!Blittable(raster->surface)) {
+          raster = b.pixels->AcquireRaster(r, b.rasterScale, true);
+          tex = raster ? raster->texture : nullptr;
+          raster = nullptr;
+          if (!tex) continue;
+        }
       } else if (b.pixels) {
         tex = b.pixels->Acquire(r, b.rasterScale, &opaque);
         if (!tex) continue;
@@ -686,7 +697,7 @@ void Renderer::Draw(SDL_Renderer* r) {
       if (!cleared && !(upright && quads.size() == 1 && coversScreen(quads[0], b.pixels != nullptr, opaque, item.clipped)))
         clear();
       cleared = true;
-      if (upright && direct.surface) {
+      if (upright && direct.surface && (raster || !b.pixels)) {
         SDL_RenderFlush(r);  // what SDL still has queued goes first
         bool flat = b.pixels && b.pixels->flat;
         for (const UprightQuad& q : quads) DrawUprightQuadDirect(r, direct, raster, flat, q, clipPx);
