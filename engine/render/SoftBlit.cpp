@@ -146,6 +146,10 @@ void ComposeRow(uint32_t* d, const uint32_t* s, int n, const Mod& m, bool blend)
   } else if (!m.none) {
     for (; x + 2 <= n; x += 2) {
       if (((s[x] | s[x + 1]) >> 24) == 0) continue;  // clear pixels leave the target as it is
+      if (m.a == 255 && ((s[x] & s[x + 1]) >> 24) == 255) {  // solid ones replace it
+        Store2(d + x, Div255x(Load2(s + x) * mod));
+        continue;
+      }
       U16x8 sv = Div255x(Load2(s + x) * mod), dv = Load2(d + x);
       U16x8 a = AlphaOf(sv);
       U16x8 premul = a + ((255 - a) & alphaLanes);  // the alpha lane keeps its own value
@@ -155,6 +159,10 @@ void ComposeRow(uint32_t* d, const uint32_t* s, int n, const Mod& m, bool blend)
     // Divided by 256, as SDL's plain blend does; clear and solid pixels are exact there.
     for (; x + 2 <= n; x += 2) {
       if (((s[x] | s[x + 1]) >> 24) == 0) continue;
+      if (((s[x] & s[x + 1]) >> 24) == 255) {
+        std::memcpy(d + x, s + x, 8);
+        continue;
+      }
       U16x8 sv = Load2(s + x), dv = Load2(d + x);
       U16x8 a = AlphaOf(sv);
       U16x8 premul = a + ((255 - a) & alphaLanes);
