@@ -55,7 +55,7 @@ class Renderer {
 
   struct Stats {
     int graphics = 0, triangles = 0, drawCalls = 0;
-    int scaledCopies = 0;  // pre-scaled, pre-tinted textures kept for the software renderer
+    int scaledCopies = 0;  // pre-scaled copies kept for the software renderer (textures, or our own pictures)
   };
   Stats lastStats() const { return stats_; }
 
