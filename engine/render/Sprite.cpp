@@ -100,13 +100,26 @@ uint64_t gNextPixelsSerial = 1;
 
 Sprite::Pixels::Pixels() : serial(gNextPixelsSerial++) { LivePixels().insert(this); }
 
-Sprite::Pixels::~Pixels() {
-  LivePixels().erase(this);
-  for (auto& t : textures) {
+namespace {
+void DropRaster(Sprite::Pixels& px, Sprite::Pixels::Tex& t) {
+  if (t.texture) {
     ForgetScaledCopies(t.texture);
     SDL_DestroyTexture(t.texture);
   }
-  if (native) SDL_FreeSurface(native);
+  if (t.surface && t.surface != px.native) {
+    ForgetScaledCopies(t.surface);
+    SDL_FreeSurface(t.surface);
+  }
+}
+}  // namespace
+
+Sprite::Pixels::~Pixels() {
+  LivePixels().erase(this);
+  for (auto& t : textures) DropRaster(*this, t);
+  if (native) {
+    ForgetScaledCopies(native);
+    SDL_FreeSurface(native);
+  }
 }
 
 namespace {
@@ -130,24 +143,51 @@ bool IsOpaque(SDL_Surface* s) {
 }  // namespace
 
 SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque) {
-  int step = generate ? ScaleStep(scale) : 0;
+  Tex* t = AcquireRaster(r, scale, true);
+  if (!t) return nullptr;
+  if (opaque) *opaque = t->opaque;
+  return t->texture;
+}
+
+Sprite::Pixels::Tex* Sprite::Pixels::AcquireRaster(SDL_Renderer* r, float scale, bool texture) {
+  const int step = generate ? ScaleStep(scale) : 0;
   const uint64_t frame = CurrentDrawFrame();
+  auto make = [&]() { return generate ? generate(StepScale(step)) : native; };
   for (auto& t : textures)
     if (t.renderer == r && t.step == step) {
-      if (opaque) *opaque = t.opaque;
       t.lastFrame = frame;
-      return t.texture;
+      // Made for the other kind of drawing: what this one needs is added.
+      if (texture && !t.texture) {
+        SDL_Surface* s = t.surface ? t.surface : make();
+        if (!s) return nullptr;
+        t.texture = SDL_CreateTextureFromSurface(r, s);
+        if (!t.surface) t.surface = s;
+        if (!t.texture) return nullptr;
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+      }
+      if (!texture && !t.surface && !(t.surface = make())) return nullptr;
+      return &t;
     }
-  SDL_Surface* s = generate ? generate(StepScale(step)) : native;
+  SDL_Surface* s = make();
   if (!s) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
-  bool isOpaque = IsOpaque(s);
+  SDL_Texture* tex = nullptr;
+  if (texture) {
+    tex = SDL_CreateTextureFromSurface(r, s);
+    if (!tex) {
+      if (s != native) SDL_FreeSurface(s);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  }
+  const bool isOpaque = IsOpaque(s);
   const long pixels = long(s->w) * s->h;
-  if (s != native) SDL_FreeSurface(s);
-  if (!tex) return nullptr;
-  if (opaque) *opaque = isOpaque;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  // A texture holds its own copy of the pixels: ours go unless the renderer blits from them.
+  if (texture && s != native) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
   // Keep the sizes met lately, within a few times the largest one's pixels: a picture tweened in size
   // back and forth (a pulse, a pop-in replayed) meets the same quarter-octave steps again and again,
   // and their pixels shrink geometrically, so every step of a range fits. Beyond that the one drawn
@@ -165,19 +205,17 @@ SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque)
       if (it->lastFrame != frame && (oldest == textures.end() || it->lastFrame < oldest->lastFrame)) oldest = it;
     }
     if ((count < kMaxTextures && held <= kHeldTimesLargest * largest) || oldest == textures.end()) break;
-    ForgetScaledCopies(oldest->texture);
-    SDL_DestroyTexture(oldest->texture);
+    DropRaster(*this, *oldest);
     textures.erase(oldest);
   }
-  textures.push_back({r, step, tex, isOpaque, frame, pixels});
-  return tex;
+  textures.push_back({r, step, tex, s, isOpaque, frame, pixels});
+  return &textures.back();
 }
 
 void Sprite::Pixels::ReleaseFor(SDL_Renderer* r) {
   for (auto it = textures.begin(); it != textures.end();) {
     if (it->renderer == r) {
-      ForgetScaledCopies(it->texture);
-      SDL_DestroyTexture(it->texture);
+      DropRaster(*this, *it);
       it = textures.erase(it);
     } else {
       ++it;
