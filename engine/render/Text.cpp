@@ -141,12 +141,30 @@ struct Text::Cache {
   int rasterVersion = -1;
   std::vector<Raster> rasters;
   uint64_t uses = 0;
+  // Layouts (with their rasters) of texts the label showed lately: a label going back to a text it
+  // showed (a countdown's digits, a switch's two words) takes it from here instead of laying it out
+  // and rasterising it again. Only small labels keep them.
+  struct Recent {
+    bool valid = false;
+    std::string text;
+    TextSettings settings;
+    Vec2 rect;
+    int generation = -1;
+    bool bold = false;
+    TextLayoutResult layout;
+    std::vector<Raster> rasters;
+    uint64_t used = 0;
+  };
+  std::vector<Recent> recent;
 };
 
 namespace {
 // Pixels the older rasters of one label may hold besides the one drawn.
 constexpr long kRasterBudget = 1L << 17;
 constexpr size_t kMaxRasters = 32;
+// Texts a label keeps laid out besides its current one, and the most pixels of the raster each keeps.
+constexpr size_t kRecentTexts = 12;
+constexpr long kRecentPixels = 1L << 13;
 }  // namespace
 
 Text::Text() : cache_(std::make_unique<Cache>()) {}
@@ -191,13 +209,56 @@ const TextLayoutResult& Text::layout() {
   s.richText = richText;
   s.language = gLanguage;
   Vec2 rect = rectTransform() ? rectTransform()->size() : Vec2{0, 0};
-  bool same = c.valid && c.text == text_ && c.generation == gLanguageGeneration && c.bold == bold &&
-              c.rect.x == rect.x && c.rect.y == rect.y && c.settings.fontSize == s.fontSize &&
-              c.settings.lineSpacing == s.lineSpacing && c.settings.alignment == s.alignment &&
-              c.settings.horizontalOverflow == s.horizontalOverflow && c.settings.verticalOverflow == s.verticalOverflow &&
-              c.settings.bestFit == s.bestFit && c.settings.minSize == s.minSize && c.settings.maxSize == s.maxSize &&
-              c.settings.richText == s.richText;
-  if (same) return c.layout;
+  auto sameKey = [&](const std::string& text, const TextSettings& o, Vec2 r, int generation, bool b) {
+    return text == text_ && generation == gLanguageGeneration && b == bold && r.x == rect.x && r.y == rect.y &&
+           o.fontSize == s.fontSize && o.lineSpacing == s.lineSpacing && o.alignment == s.alignment &&
+           o.horizontalOverflow == s.horizontalOverflow && o.verticalOverflow == s.verticalOverflow &&
+           o.bestFit == s.bestFit && o.minSize == s.minSize && o.maxSize == s.maxSize && o.richText == s.richText;
+  };
+  if (c.valid && sameKey(c.text, c.settings, c.rect, c.generation, c.bold)) return c.layout;
+  // The text going out is kept among the recent ones, with the raster drawn last, if that is small.
+  const Raster* last = nullptr;
+  for (const Raster& r : c.rasters)
+    if (!last || r.used > last->used) last = &r;
+  const bool keep = c.valid && c.rasterVersion == c.layoutVersion && last && last->pixels <= kRecentPixels;
+  if (keep) {
+    const uint64_t lastUse = last->used;
+    std::erase_if(c.rasters, [lastUse](const Raster& r) { return r.used != lastUse; });
+  }
+  auto swapWith = [&c](Cache::Recent& r) {
+    std::swap(c.text, r.text);
+    std::swap(c.settings, r.settings);
+    std::swap(c.rect, r.rect);
+    std::swap(c.generation, r.generation);
+    std::swap(c.bold, r.bold);
+    std::swap(c.layout, r.layout);
+    std::swap(c.rasters, r.rasters);
+  };
+  for (Cache::Recent& r : c.recent)
+    if (r.valid && sameKey(r.text, r.settings, r.rect, r.generation, r.bold)) {
+      swapWith(r);
+      r.valid = keep;
+      r.used = ++c.uses;
+      if (!keep) r.rasters.clear();
+      ++c.layoutVersion;
+      c.rasterVersion = c.layoutVersion;
+      return c.layout;
+    }
+  if (keep) {
+    Cache::Recent* slot = nullptr;
+    for (Cache::Recent& r : c.recent)
+      if (!r.valid) {
+        slot = &r;
+        break;
+      }
+    if (!slot && c.recent.size() < kRecentTexts) slot = &c.recent.emplace_back();
+    if (!slot)
+      slot = &*std::min_element(c.recent.begin(), c.recent.end(),
+                                [](const Cache::Recent& a, const Cache::Recent& b) { return a.used < b.used; });
+    swapWith(*slot);
+    slot->valid = true;
+    slot->used = ++c.uses;
+  }
   c.layout = LayoutText(text_, s, rect, CurrentMetrics(bold));
   c.text = text_;
   c.settings = s;

@@ -161,6 +161,15 @@ TEST_F(ImageMeshTest, LabelRastersStayForTheScalesItShakesThrough) {
     for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(rasterAt(scales[i]), first[i]) << scales[i];
   t->SetText("X 2");
   EXPECT_NE(rasterAt(1.0f), first[0]);
+  // A text shown lately comes back laid out and drawn as it was (a countdown's digits).
+  const int laid = t->layoutCount();
+  t->SetText("X 3");
+  EXPECT_EQ(rasterAt(0.85f), first[4]);
+  EXPECT_EQ(t->layoutCount(), laid);
+  EXPECT_NE(rasterAt(1.0f), first[0]) << "only the raster drawn last is kept";
+  t->SetText("X 2");
+  rasterAt(1.0f);
+  EXPECT_EQ(t->layoutCount(), laid);
 }
 
 // A picture pulsing through more sizes than a handful keeps a texture per quarter-octave step, so
