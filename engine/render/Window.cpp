@@ -14,6 +14,10 @@ namespace {
 
 // True when the renderer's OpenGL is a CPU rasteriser (no graphics hardware).
 bool RasterisesOnCpu(SDL_Renderer* r) {
+#ifdef __EMSCRIPTEN__
+  (void)r;
+  return false;  // the page draws with whatever its WebGL has
+#else
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
   if (!SDL_GL_GetCurrentContext()) return false;
@@ -25,6 +29,7 @@ bool RasterisesOnCpu(SDL_Renderer* r) {
   for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
     if (SDL_strstr(name, cpu)) return true;
   return false;
+#endif
 }
 
 }  // namespace
