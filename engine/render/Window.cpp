@@ -57,6 +57,9 @@ bool Window::Open(int width, int height, const std::string& title) {
     Debug::LogError("Window: cannot open: ", SDL_GetError());
     return false;
   }
+  // A software renderer's window pixels stay in plain memory, shown as they are (not through a GL
+  // texture of their own).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   // OpenGL rasterised on the CPU redraws and copies whole frames at several times the cost of the
   // software renderer drawing only what changed.
@@ -65,11 +68,7 @@ bool Window::Open(int width, int height, const std::string& title) {
     renderer_ = nullptr;
   }
   accelerated_ = renderer_ != nullptr;
-  if (!renderer_) {
-    // The window's pixels in plain memory, shown as they are (not through another GL texture).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   SDL_RendererInfo info{};
   software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   if (!renderer_) {

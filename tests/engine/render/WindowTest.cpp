@@ -38,11 +38,14 @@ TEST(Window, RefusesToOpenWithoutADisplay) {
 // after a change under a translucent picture and after it was uncovered.
 TEST(Window, ShowsEachChangedFrameAsDrawnWhole) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // The software renderer, whose window pixels can be read back (and no GL driver's own leaks).
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   zn::World::Get().Reset();
   {
     zn::Window w;
     if (!w.Open(90, 160, "test")) {
       ::unsetenv("SDL_VIDEODRIVER");
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
       GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
     }
     zn::GameObject* c = zn::GameObject::Create("C");
@@ -59,11 +62,13 @@ TEST(Window, ShowsEachChangedFrameAsDrawnWhole) {
     zn::Image* ball = image("ball", {-100, 200}, zn::Color::FromRGBA8(200, 40, 40, 255));
     image("veil", {0, 150}, zn::Color::FromRGBA8(0, 0, 0, 100));
     SDL_Renderer* r = w.sdlRenderer();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    ASSERT_TRUE(info.flags & SDL_RENDERER_SOFTWARE);
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(r, &pw, &ph);
     // The same frame drawn whole by the software renderer.
     auto matches = [&] {
-      if (w.accelerated()) return true;  // a GPU's window buffer cannot be read back after a present
       std::vector<Uint32> shown(size_t(pw) * ph), whole(shown.size());
       SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), pw * 4);
       SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -95,6 +100,7 @@ TEST(Window, ShowsEachChangedFrameAsDrawnWhole) {
     EXPECT_TRUE(matches());
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
   ::unsetenv("SDL_VIDEODRIVER");
 }
 
