@@ -53,6 +53,8 @@ struct Sprite::Pixels {
 
 // What the simulator overlay shows (pinned fingers, the help panel), as a number that changes with it.
 uint64_t SimulatorOverlaySignature();
+// Whether the overlay draws anything now.
+bool SimulatorOverlayShown();
 
 // Counts the renderer's frames (textures drawn in the current one are never dropped).
 uint64_t CurrentDrawFrame();
