@@ -162,6 +162,7 @@ TTF_Font* EmojiFont() {
     if (!EnsureMediaLibraries() || path.empty()) return nullptr;
     TTF_Font* f = TTF_OpenFont(path.c_str(), kEmojiNativeSize);
     if (!f) Debug::LogWarning("Text: cannot open the emoji font: ", TTF_GetError());
+    else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     return f;
   }();
   return font;
