@@ -1,6 +1,9 @@
 // Software surface helpers: allocation, high-quality resizing and tinted blending.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/render/RenderInternal.h"
 
@@ -21,30 +24,67 @@ struct Px {
   float a, r, g, b;  // premultiplied
 };
 
-// One axis of a separable resample: area average when shrinking, linear when growing.
-void Resample1D(const Px* src, int srcN, int srcStride, Px* dst, int dstN, int dstStride) {
-  float ratio = float(srcN) / float(dstN);
-  for (int i = 0; i < dstN; ++i) {
-    Px acc{0, 0, 0, 0};
-    if (ratio > 1.0f) {
-      float x0 = i * ratio, x1 = x0 + ratio;
-      float total = 0;
-      for (int k = int(std::floor(x0)); k < int(std::ceil(x1)); ++k) {
-        if (k < 0 || k >= srcN) continue;
-        float w = std::min(x1, float(k + 1)) - std::max(x0, float(k));
-        if (w <= 0) continue;
-        const Px& p = src[k * srcStride];
-        acc.a += p.a * w; acc.r += p.r * w; acc.g += p.g * w; acc.b += p.b * w;
-        total += w;
+// One axis of a separable resample: area average when shrinking, linear when growing. The taps
+// depend only on the two lengths, so they are worked out once per axis, not once per row.
+struct Taps {
+  struct Tap {
+    int k;
+    float w;
+  };
+  struct Out {
+    int first = 0, count = 0;  // into taps (shrinking)
+    float total = 0;
+    int k0 = 0, k1 = 0;  // growing
+    float t = 0;
+  };
+  bool shrink = false;
+  std::vector<Tap> taps;
+  std::vector<Out> out;
+
+  Taps(int srcN, int dstN) : out(size_t(dstN)) {
+    float ratio = float(srcN) / float(dstN);
+    shrink = ratio > 1.0f;
+    for (int i = 0; i < dstN; ++i) {
+      Out& o = out[size_t(i)];
+      if (shrink) {
+        float x0 = i * ratio, x1 = x0 + ratio;
+        o.first = int(taps.size());
+        for (int k = int(std::floor(x0)); k < int(std::ceil(x1)); ++k) {
+          if (k < 0 || k >= srcN) continue;
+          float w = std::min(x1, float(k + 1)) - std::max(x0, float(k));
+          if (w <= 0) continue;
+          taps.push_back({k, w});
+          o.total += w;
+        }
+        o.count = int(taps.size()) - o.first;
+      } else {
+        float x = (i + 0.5f) * ratio - 0.5f;
+        int k = int(std::floor(x));
+        o.t = x - k;
+        o.k0 = std::clamp(k, 0, srcN - 1);
+        o.k1 = std::clamp(k + 1, 0, srcN - 1);
       }
-      if (total > 0) { acc.a /= total; acc.r /= total; acc.g /= total; acc.b /= total; }
+    }
+  }
+};
+
+void Resample1D(const Taps& taps, const Px* src, int srcStride, Px* dst, int dstStride) {
+  const int dstN = int(taps.out.size());
+  for (int i = 0; i < dstN; ++i) {
+    const Taps::Out& o = taps.out[size_t(i)];
+    Px acc{0, 0, 0, 0};
+    if (taps.shrink) {
+      const Taps::Tap* t = taps.taps.data() + o.first;
+      for (int n = 0; n < o.count; ++n) {
+        const Px& p = src[t[n].k * srcStride];
+        const float w = t[n].w;
+        acc.a += p.a * w; acc.r += p.r * w; acc.g += p.g * w; acc.b += p.b * w;
+      }
+      if (o.total > 0) { acc.a /= o.total; acc.r /= o.total; acc.g /= o.total; acc.b /= o.total; }
     } else {
-      float x = (i + 0.5f) * ratio - 0.5f;
-      int k = int(std::floor(x));
-      float t = x - k;
-      int k0 = std::clamp(k, 0, srcN - 1), k1 = std::clamp(k + 1, 0, srcN - 1);
-      const Px& p = src[k0 * srcStride];
-      const Px& q = src[k1 * srcStride];
+      const Px& p = src[o.k0 * srcStride];
+      const Px& q = src[o.k1 * srcStride];
+      const float t = o.t;
       acc = {p.a + (q.a - p.a) * t, p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t};
     }
     dst[i * dstStride] = acc;
@@ -61,19 +101,27 @@ SDL_Surface* ResizeSurface(SDL_Surface* src, int w, int h) {
   w = std::max(1, w);
   h = std::max(1, h);
   int sw = s->w, sh = s->h;
-  std::vector<Px> in(size_t(sw) * sh), mid(size_t(w) * sh), out(size_t(w) * h);
+  // Every element is written before it is read: no zeroing.
+  std::unique_ptr<Px[]> in(new Px[size_t(sw) * sh]), mid(new Px[size_t(w) * sh]), out(new Px[size_t(w) * h]);
+  // Channel values as fractions, looked up rather than divided per pixel (the same floats).
+  static const auto unit = [] {
+    std::array<float, 256> u{};
+    for (int i = 0; i < 256; ++i) u[size_t(i)] = i / 255.f;
+    return u;
+  }();
   SDL_LockSurface(s);
   for (int y = 0; y < sh; ++y) {
     auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < sw; ++x) {
       Uint32 c = row[x];
-      float a = ((c >> 24) & 255) / 255.f;
-      in[size_t(y) * sw + x] = {a, ((c >> 16) & 255) / 255.f * a, ((c >> 8) & 255) / 255.f * a, (c & 255) / 255.f * a};
+      float a = unit[(c >> 24) & 255];
+      in[size_t(y) * sw + x] = {a, unit[(c >> 16) & 255] * a, unit[(c >> 8) & 255] * a, unit[c & 255] * a};
     }
   }
   SDL_UnlockSurface(s);
-  for (int y = 0; y < sh; ++y) Resample1D(&in[size_t(y) * sw], sw, 1, &mid[size_t(y) * w], w, 1);
-  for (int x = 0; x < w; ++x) Resample1D(&mid[x], sh, w, &out[x], h, w);
+  const Taps across(sw, w), down(sh, h);
+  for (int y = 0; y < sh; ++y) Resample1D(across, &in[size_t(y) * sw], 1, &mid[size_t(y) * w], 1);
+  for (int x = 0; x < w; ++x) Resample1D(down, &mid[x], w, &out[x], w);
   if (s != src) SDL_FreeSurface(s);
   SDL_Surface* d = NewSurface(w, h);
   if (!d) return nullptr;
