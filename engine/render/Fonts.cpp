@@ -1,6 +1,6 @@
 // Font files, faces per language and the colour emoji font. Paths are fixed with a fallback search,
 // so nothing depends on a font configuration service.
-#include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -84,10 +84,6 @@ bool EnsureMediaLibraries() {
       Debug::LogError("Text: font library failed to start: ", TTF_GetError());
       good = false;
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-      Debug::LogError("Sprite: PNG loader failed to start: ", IMG_GetError());
-      good = false;
-    }
     return good;
   }();
   return ok;
@@ -168,10 +164,36 @@ TTF_Font* EmojiFont() {
   return font;
 }
 
-SDL_Surface* EmojiSurface(const std::string& utf8) {
+namespace {
+uint64_t gPicturesDecoded = 0;
+
+std::unordered_map<std::string, SDL_Surface*>& EmojiCache() {
   static auto& cache = *new std::unordered_map<std::string, SDL_Surface*>();
+  return cache;
+}
+}  // namespace
+
+uint64_t PicturesDecoded() { return gPicturesDecoded; }
+void CountPictureDecoded() { ++gPicturesDecoded; }
+
+bool EmojiSize(const std::string& utf8, int& w, int& h) {
+  auto& cache = EmojiCache();
+  if (auto it = cache.find(utf8); it != cache.end()) {
+    if (!it->second) return false;
+    w = it->second->w;
+    h = it->second->h;
+    return true;
+  }
+  TTF_Font* f = EmojiFont();
+  // The rendered surface is exactly the measured size.
+  return f && !utf8.empty() && TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0 && w > 0 && h > 0;
+}
+
+SDL_Surface* EmojiSurface(const std::string& utf8) {
+  auto& cache = EmojiCache();
   if (auto it = cache.find(utf8); it != cache.end()) return it->second;
   SDL_Surface* s = nullptr;
+  CountPictureDecoded();
   if (TTF_Font* f = EmojiFont()) {
     SDL_Surface* raw = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (raw) {

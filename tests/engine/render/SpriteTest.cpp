@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderInternal.h"
 #include "engine/render/Sprite.h"
 
 using namespace zn;
@@ -55,6 +56,30 @@ TEST(Sprite, ShapesEmojiAndPngsLoadAndCache) {
   EXPECT_EQ(png->nativeSize().y, 4);
   EXPECT_NE(Sprite::Load("Textures/tile.png"), nullptr);
   Sprite::SetResourceRoot(old);
+}
+
+TEST(Sprite, EmojiAreMeasuredWhenLoadedAndRasterisedWhenFirstDrawn) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(r, nullptr);
+  // Ones no other test draws (the bitmaps are cached per process); a flag, a joined sequence and
+  // one with a presentation selector are shaped from several code points.
+  for (const char* e : {"🦔", "🇰🇷", "👩‍🚀", "🌧️"}) {
+    SCOPED_TRACE(e);
+    const uint64_t before = PicturesDecoded();
+    auto s = Sprite::Load(std::string("emoji:") + e);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(PicturesDecoded(), before) << "loading only measures";
+    ASSERT_NE(s->pixels()->Acquire(r, 0.5f), nullptr);
+    EXPECT_EQ(PicturesDecoded(), before + 1) << "drawing rasterises once";
+    SDL_Surface* bitmap = EmojiSurface(e);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(s->width(), bitmap->w) << "the measured size is the drawn bitmap's";
+    EXPECT_EQ(s->height(), bitmap->h);
+    s->pixels()->ReleaseFor(r);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
 }
 
 class ImageMeshTest : public ::testing::Test {
