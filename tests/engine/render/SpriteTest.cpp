@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -80,6 +84,44 @@ TEST(Sprite, EmojiAreMeasuredWhenLoadedAndRasterisedWhenFirstDrawn) {
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(target);
+}
+
+// Every emoji the game's templates show: the colour font read directly gives the picture and size the
+// text library would, byte for byte (sequences such as flags still go through the text library).
+TEST(Sprite, EmojiBitmapsMatchTheTextLibrarysRendering) {
+  std::set<std::string> emoji = {"🐔", "☁️", "⭐", "🇯🇵", "👩‍🚀", "#️⃣", "©"};
+  const std::regex id("\"emoji:([^\"]+)\"");
+  for (auto& e : std::filesystem::recursive_directory_iterator(std::string(ZN_SOURCE_DIR) + "/resources")) {
+    if (e.path().extension() != ".json") continue;
+    std::ifstream in(e.path());
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (std::sregex_iterator m(text.begin(), text.end(), id), end; m != end; ++m) emoji.insert((*m)[1]);
+  }
+  ASSERT_GT(emoji.size(), 20u);
+  TTF_Font* font = EmojiFont();
+  ASSERT_NE(font, nullptr);
+  for (const std::string& e : emoji) {
+    SCOPED_TRACE(e);
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, e.c_str(), SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    int w = 0, h = 0;
+    ASSERT_TRUE(EmojiSize(e, w, h));
+    SDL_Surface* got = EmojiSurface(e);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(w, expected->w);
+    EXPECT_EQ(h, expected->h);
+    ASSERT_EQ(got->w, expected->w);
+    ASSERT_EQ(got->h, expected->h);
+    ASSERT_EQ(got->format->format, expected->format->format);
+    int differing = 0;
+    for (int y = 0; y < got->h; ++y)
+      differing += std::memcmp(static_cast<Uint8*>(got->pixels) + y * got->pitch,
+                               static_cast<Uint8*>(expected->pixels) + y * expected->pitch, size_t(got->w) * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows differ";
+    SDL_FreeSurface(expected);
+  }
 }
 
 class ImageMeshTest : public ::testing::Test {
