@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "engine/render/RenderInternal.h"
@@ -101,8 +100,20 @@ SDL_Surface* ResizeSurface(SDL_Surface* src, int w, int h) {
   w = std::max(1, w);
   h = std::max(1, h);
   int sw = s->w, sh = s->h;
-  // Every element is written before it is read: no zeroing.
-  std::unique_ptr<Px[]> in(new Px[size_t(sw) * sh]), mid(new Px[size_t(w) * sh]), out(new Px[size_t(w) * h]);
+  // Scratch kept between calls: buffers this large would otherwise be fresh pages from the system
+  // (and page faults) on every resize. Every element is written before it is read.
+  // Only picture-sized scratch is kept (an emoji bitmap needs a few hundred kilobytes).
+  constexpr size_t kKept = size_t(512) * 512;
+  thread_local std::vector<Px> inBuf, midBuf, outBuf;
+  std::vector<Px> inBig, midBig, outBig;
+  auto scratch = [](std::vector<Px>& kept, std::vector<Px>& big, size_t n) {
+    std::vector<Px>& v = n <= kKept ? kept : big;
+    if (v.size() < n) v.resize(n);
+    return v.data();
+  };
+  Px* in = scratch(inBuf, inBig, size_t(sw) * sh);
+  Px* mid = scratch(midBuf, midBig, size_t(w) * sh);
+  Px* out = scratch(outBuf, outBig, size_t(w) * h);
   // Channel values as fractions, looked up rather than divided per pixel (the same floats).
   static const auto unit = [] {
     std::array<float, 256> u{};
