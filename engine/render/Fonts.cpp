@@ -7,9 +7,15 @@
 #endif
 
 #ifndef __EMSCRIPTEN__
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #endif
+
+#include <climits>
 
 #include <filesystem>
 #include <map>
@@ -82,6 +88,36 @@ std::string WebFacePath(const std::string& lang, bool bold) {
 }
 #endif
 
+// Font files are mapped once and read from memory: the font library reads a face in many small
+// pieces, and from a file each piece is a seek and a read of its own (thousands at start-up).
+TTF_Font* OpenFontFile(const std::string& path, int px, long index) {
+#ifdef __EMSCRIPTEN__
+  return TTF_OpenFontIndex(path.c_str(), px, index);  // the page's files are in memory already
+#else
+  struct Mapped {
+    const void* data = nullptr;
+    size_t size = 0;
+  };
+  static auto& maps = *new std::map<std::string, Mapped>();
+  auto it = maps.find(path);
+  if (it == maps.end()) {
+    Mapped m;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT_MAX) {
+      void* p = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) m = {p, size_t(st.st_size)};
+    }
+    if (fd >= 0) ::close(fd);
+    // Not mappable: read as a file, as before.
+    if (!m.data) return TTF_OpenFontIndex(path.c_str(), px, index);
+    it = maps.emplace(path, m).first;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(it->second.data, int(it->second.size));
+  return rw ? TTF_OpenFontIndexRW(rw, 1, px, index) : nullptr;
+#endif
+}
+
 }  // namespace
 
 bool EnsureMediaLibraries() {
@@ -140,7 +176,7 @@ TTF_Font* TextFaceStyled(const std::string& lang, int px, bool bold) {
   auto [it, fresh] = cache.try_emplace(std::make_pair(file, index));
   Face& face = it->second;
   if (fresh) {
-    face.font = TTF_OpenFontIndex(path.c_str(), px, index);
+    face.font = OpenFontFile(path, px, index);
     face.size = px;
     if (!face.font) {
       static bool logged = false;
@@ -163,7 +199,7 @@ TTF_Font* EmojiFont() {
     const std::string& path = Files().emoji;
 #endif
     if (!EnsureMediaLibraries() || path.empty()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), kEmojiNativeSize);
+    TTF_Font* f = OpenFontFile(path, kEmojiNativeSize, 0);
     if (!f) Debug::LogWarning("Text: cannot open the emoji font: ", TTF_GetError());
     else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     return f;
