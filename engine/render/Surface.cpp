@@ -19,9 +19,9 @@ SDL_Surface* NewSurface(int w, int h) {
 
 namespace {
 
-struct Px {
-  float a, r, g, b;  // premultiplied
-};
+// A pixel as four lanes a, r, g, b (premultiplied), so each step works on all four at once; every
+// lane does exactly what one float would.
+using Px = float __attribute__((vector_size(16)));
 
 // One axis of a separable resample: area average when shrinking, linear when growing. The taps
 // depend only on the two lengths, so they are worked out once per axis, not once per row.
@@ -67,26 +67,46 @@ struct Taps {
   }
 };
 
-void Resample1D(const Taps& taps, const Px* src, int srcStride, Px* dst, int dstStride) {
+// Along rows: each output pixel from its taps in one row.
+void ResampleRow(const Taps& taps, const Px* src, Px* dst) {
   const int dstN = int(taps.out.size());
   for (int i = 0; i < dstN; ++i) {
     const Taps::Out& o = taps.out[size_t(i)];
     Px acc{0, 0, 0, 0};
     if (taps.shrink) {
       const Taps::Tap* t = taps.taps.data() + o.first;
-      for (int n = 0; n < o.count; ++n) {
-        const Px& p = src[t[n].k * srcStride];
-        const float w = t[n].w;
-        acc.a += p.a * w; acc.r += p.r * w; acc.g += p.g * w; acc.b += p.b * w;
-      }
-      if (o.total > 0) { acc.a /= o.total; acc.r /= o.total; acc.g /= o.total; acc.b /= o.total; }
+      for (int n = 0; n < o.count; ++n) acc += src[t[n].k] * t[n].w;
+      if (o.total > 0) acc /= o.total;
     } else {
-      const Px& p = src[o.k0 * srcStride];
-      const Px& q = src[o.k1 * srcStride];
-      const float t = o.t;
-      acc = {p.a + (q.a - p.a) * t, p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t};
+      const Px p = src[o.k0], q = src[o.k1];
+      acc = p + (q - p) * o.t;
     }
-    dst[i * dstStride] = acc;
+    dst[i] = acc;
+  }
+}
+
+// Down columns, a whole row of `w` pixels at a time (the same sums per pixel, in the same order,
+// read along rows rather than down the columns).
+void ResampleColumns(const Taps& taps, const Px* src, Px* dst, int w) {
+  const int dstN = int(taps.out.size());
+  for (int i = 0; i < dstN; ++i) {
+    const Taps::Out& o = taps.out[size_t(i)];
+    Px* out = dst + size_t(i) * w;
+    if (taps.shrink) {
+      for (int x = 0; x < w; ++x) out[x] = Px{0, 0, 0, 0};
+      const Taps::Tap* t = taps.taps.data() + o.first;
+      for (int n = 0; n < o.count; ++n) {
+        const Px* row = src + size_t(t[n].k) * w;
+        const float weight = t[n].w;
+        for (int x = 0; x < w; ++x) out[x] += row[x] * weight;
+      }
+      if (o.total > 0)
+        for (int x = 0; x < w; ++x) out[x] /= o.total;
+    } else {
+      const Px* p = src + size_t(o.k0) * w;
+      const Px* q = src + size_t(o.k1) * w;
+      for (int x = 0; x < w; ++x) out[x] = p[x] + (q[x] - p[x]) * o.t;
+    }
   }
 }
 
@@ -126,13 +146,13 @@ SDL_Surface* ResizeSurface(SDL_Surface* src, int w, int h) {
     for (int x = 0; x < sw; ++x) {
       Uint32 c = row[x];
       float a = unit[(c >> 24) & 255];
-      in[size_t(y) * sw + x] = {a, unit[(c >> 16) & 255] * a, unit[(c >> 8) & 255] * a, unit[c & 255] * a};
+      in[size_t(y) * sw + x] = Px{a, unit[(c >> 16) & 255] * a, unit[(c >> 8) & 255] * a, unit[c & 255] * a};
     }
   }
   SDL_UnlockSurface(s);
   const Taps across(sw, w), down(sh, h);
-  for (int y = 0; y < sh; ++y) Resample1D(across, &in[size_t(y) * sw], 1, &mid[size_t(y) * w], 1);
-  for (int x = 0; x < w; ++x) Resample1D(down, &mid[x], w, &out[x], w);
+  for (int y = 0; y < sh; ++y) ResampleRow(across, &in[size_t(y) * sw], &mid[size_t(y) * w]);
+  ResampleColumns(down, mid, out, w);
   if (s != src) SDL_FreeSurface(s);
   SDL_Surface* d = NewSurface(w, h);
   if (!d) return nullptr;
@@ -140,10 +160,11 @@ SDL_Surface* ResizeSurface(SDL_Surface* src, int w, int h) {
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(d->pixels) + y * d->pitch);
     for (int x = 0; x < w; ++x) {
-      const Px& p = out[size_t(y) * w + x];
-      if (p.a <= 0.5f / 255) { row[x] = 0; continue; }
-      auto ch = [&](float v) { return Uint32(std::clamp(v / p.a, 0.f, 1.f) * 255 + 0.5f); };
-      row[x] = (Uint32(std::clamp(p.a, 0.f, 1.f) * 255 + 0.5f) << 24) | (ch(p.r) << 16) | (ch(p.g) << 8) | ch(p.b);
+      const Px p = out[size_t(y) * w + x];
+      const float alpha = p[0];
+      if (alpha <= 0.5f / 255) { row[x] = 0; continue; }
+      auto ch = [alpha](float v) { return Uint32(std::clamp(v / alpha, 0.f, 1.f) * 255 + 0.5f); };
+      row[x] = (Uint32(std::clamp(alpha, 0.f, 1.f) * 255 + 0.5f) << 24) | (ch(p[1]) << 16) | (ch(p[2]) << 8) | ch(p[3]);
     }
   }
   SDL_UnlockSurface(d);
