@@ -111,13 +111,26 @@ uint64_t gNextPixelsSerial = 1;
 
 Sprite::Pixels::Pixels() : serial(gNextPixelsSerial++) { LivePixels().insert(this); }
 
-Sprite::Pixels::~Pixels() {
-  LivePixels().erase(this);
-  for (auto& t : textures) {
+namespace {
+void DropRaster(Sprite::Pixels& px, Sprite::Pixels::Tex& t) {
+  if (t.texture) {
     ForgetScaledCopies(t.texture);
     SDL_DestroyTexture(t.texture);
   }
-  if (native) SDL_FreeSurface(native);
+  if (t.surface && t.surface != px.native) {
+    ForgetScaledCopies(t.surface);
+    SDL_FreeSurface(t.surface);
+  }
+}
+}  // namespace
+
+Sprite::Pixels::~Pixels() {
+  LivePixels().erase(this);
+  for (auto& t : textures) DropRaster(*this, t);
+  if (native) {
+    ForgetScaledCopies(native);
+    SDL_FreeSurface(native);
+  }
 }
 
 SDL_Surface* Sprite::Pixels::Native() {
@@ -129,6 +142,11 @@ SDL_Surface* Sprite::Pixels::Native() {
 }
 
 namespace {
+// Textures of one picture per renderer: at most this many (more than the steps there are, so the
+// pixels decide), their pixels at most this many times the largest one's.
+constexpr int kMaxTextures = 32;
+constexpr long kHeldTimesLargest = 4;
+
 bool IsOpaque(SDL_Surface* s) {
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   SDL_LockSurface(s);
@@ -144,47 +162,79 @@ bool IsOpaque(SDL_Surface* s) {
 }  // namespace
 
 SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque) {
-  int step = generate ? ScaleStep(scale) : 0;
+  Tex* t = AcquireRaster(r, scale, true);
+  if (!t) return nullptr;
+  if (opaque) *opaque = t->opaque;
+  return t->texture;
+}
+
+Sprite::Pixels::Tex* Sprite::Pixels::AcquireRaster(SDL_Renderer* r, float scale, bool texture) {
+  const int step = generate ? ScaleStep(scale) : 0;
   const uint64_t frame = CurrentDrawFrame();
+  auto make = [&]() { return generate ? generate(StepScale(step)) : Native(); };
   for (auto& t : textures)
     if (t.renderer == r && t.step == step) {
-      if (opaque) *opaque = t.opaque;
       t.lastFrame = frame;
-      return t.texture;
+      // Made for the other kind of drawing: what this one needs is added.
+      if (texture && !t.texture) {
+        SDL_Surface* s = t.surface ? t.surface : make();
+        if (!s) return nullptr;
+        t.texture = SDL_CreateTextureFromSurface(r, s);
+        if (!t.surface) t.surface = s;
+        if (!t.texture) return nullptr;
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+      }
+      if (!texture && !t.surface && !(t.surface = make())) return nullptr;
+      return &t;
     }
-  SDL_Surface* s = generate ? generate(StepScale(step)) : Native();
+  SDL_Surface* s = make();
   if (!s) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
-  bool isOpaque = IsOpaque(s);
-  if (s != native) SDL_FreeSurface(s);
-  if (!tex) return nullptr;
-  if (opaque) *opaque = isOpaque;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  // Keep a few sizes per renderer; beyond that drop the one drawn longest ago, unless every one was
-  // drawn in this frame (one picture shown at many sizes at once would otherwise be made anew in
-  // every frame).
-  int count = 0;
-  auto oldest = textures.end();
-  for (auto it = textures.begin(); it != textures.end(); ++it) {
-    if (it->renderer != r) continue;
-    ++count;
-    if (it->lastFrame != frame && (oldest == textures.end() || it->lastFrame < oldest->lastFrame)) oldest = it;
+  SDL_Texture* tex = nullptr;
+  if (texture) {
+    tex = SDL_CreateTextureFromSurface(r, s);
+    if (!tex) {
+      if (s != native) SDL_FreeSurface(s);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   }
-  if (count >= 4 && oldest != textures.end()) {
-    ForgetScaledCopies(oldest->texture);
-    SDL_DestroyTexture(oldest->texture);
+  const bool isOpaque = IsOpaque(s);
+  const long pixels = long(s->w) * s->h;
+  // A texture holds its own copy of the pixels: ours go unless the renderer blits from them.
+  if (texture && s != native) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
+  // Keep the sizes met lately, within a few times the largest one's pixels: a picture tweened in size
+  // back and forth (a pulse, a pop-in replayed) meets the same quarter-octave steps again and again,
+  // and their pixels shrink geometrically, so every step of a range fits. Beyond that the one drawn
+  // longest ago goes, unless every one was drawn in this frame (one picture shown at many sizes at
+  // once would otherwise be made anew in every frame).
+  for (;;) {
+    int count = 0;
+    long held = 0, largest = pixels;
+    auto oldest = textures.end();
+    for (auto it = textures.begin(); it != textures.end(); ++it) {
+      if (it->renderer != r) continue;
+      ++count;
+      held += it->pixels;
+      largest = std::max(largest, it->pixels);
+      if (it->lastFrame != frame && (oldest == textures.end() || it->lastFrame < oldest->lastFrame)) oldest = it;
+    }
+    if ((count < kMaxTextures && held <= kHeldTimesLargest * largest) || oldest == textures.end()) break;
+    DropRaster(*this, *oldest);
     textures.erase(oldest);
   }
-  textures.push_back({r, step, tex, isOpaque, frame});
-  return tex;
+  textures.push_back({r, step, tex, s, isOpaque, frame, pixels});
+  return &textures.back();
 }
 
 void Sprite::Pixels::ReleaseFor(SDL_Renderer* r) {
   for (auto it = textures.begin(); it != textures.end();) {
     if (it->renderer == r) {
-      ForgetScaledCopies(it->texture);
-      SDL_DestroyTexture(it->texture);
+      DropRaster(*this, *it);
       it = textures.erase(it);
     } else {
       ++it;

@@ -57,7 +57,9 @@ class Text : public Graphic, public ILayoutElement, public ITextLabel {
   void PopulateMesh(Mesh& mesh, const MeshContext& ctx) override;
 
  private:
+  struct Raster;
   struct Cache;
+  Raster Rasterise(const TextLayoutResult& layout, int step) const;
   std::string text_;
   std::unique_ptr<Cache> cache_;
   int layoutCount_ = 0;
