@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <map>
 
@@ -362,6 +363,51 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& name, const std::string&
   return std::make_shared<AudioClip>(name, std::move(samples), format.freq, format.channels);
 }
 
+// The layout of a plain 16-bit PCM file (the only kind read lazily): false for anything else, which
+// is then decoded at once as before.
+struct WavHeader {
+  int frequency = 0, channels = 0;
+  int64_t frames = 0;
+};
+
+uint32_t Le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint16_t Le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+
+bool ReadPlainPcmHeader(const std::string& file, WavHeader& out) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char riff[12];
+  if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+    return false;
+  in.seekg(0, std::ios::end);
+  const int64_t fileSize = int64_t(in.tellg());
+  int64_t at = 12;
+  bool haveFormat = false;
+  while (at + 8 <= fileSize) {
+    unsigned char head[8];
+    in.seekg(at);
+    if (!in.read(reinterpret_cast<char*>(head), 8)) return false;
+    const int64_t size = Le32(head + 4);
+    if (std::memcmp(head, "fmt ", 4) == 0) {
+      unsigned char f[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(f), 16)) return false;
+      const int format = Le16(f), channels = Le16(f + 2), bits = Le16(f + 14), block = Le16(f + 12);
+      const uint32_t rate = Le32(f + 4);
+      if (format != 1 || bits != 16 || channels < 1 || channels > 8 || block != channels * 2 || rate == 0 || rate > 384000)
+        return false;
+      out.frequency = int(rate);
+      out.channels = channels;
+      haveFormat = true;
+    } else if (std::memcmp(head, "data", 4) == 0) {
+      // A data chunk reaching past the end of the file is left to the full decoder.
+      if (!haveFormat || at + 8 + size > fileSize || size % (out.channels * 2) != 0) return false;
+      out.frames = size / (out.channels * 2);
+      return true;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return false;
+}
+
 bool SafeRelative(const std::string& path) {
   std::filesystem::path p(path);
   if (path.empty() || p.is_absolute()) return false;
@@ -373,7 +419,31 @@ bool SafeRelative(const std::string& path) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int frequency, int channels)
-    : name_(std::move(name)), samples_(std::move(samples)), frequency_(frequency), channels_(std::max(channels, 1)) {}
+    : name_(std::move(name)), samples_(std::move(samples)), frequency_(frequency), channels_(std::max(channels, 1)),
+      frames_(int64_t(samples_.size()) / channels_) {}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::string file, int frequency, int channels,
+                                               int64_t frames) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<int16_t>{}, frequency, channels);
+  clip->deferredFile_ = std::move(file);
+  clip->frames_ = frames;
+  return clip;
+}
+
+void AudioClip::ReadDeferred() const {
+  std::string file = std::move(deferredFile_);
+  deferredFile_.clear();
+  auto decoded = DecodeWav(name_, file);
+  if (!decoded || decoded->frequency_ != frequency_ || decoded->channels_ != channels_) {
+    // Changed on disk since its header was read: silence of the promised length rather than a
+    // different sound.
+    if (decoded) Debug::LogError("AudioClip: ", file, " changed while the game ran");
+    samples_.assign(size_t(frames_ * channels_), 0);
+    return;
+  }
+  samples_ = std::move(decoded->samples_);
+  samples_.resize(size_t(frames_ * channels_), 0);
+}
 
 AudioClip::~AudioClip() = default;
 
@@ -419,9 +489,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     Debug::LogError("AudioClip: no sound \"", path, "\"");
     return nullptr;
   }
-  auto clip = DecodeWav(path, file);
+  WavHeader header;
+  std::shared_ptr<AudioClip> clip;
+  if (ReadPlainPcmHeader(file, header))
+    clip = AudioClip::Deferred(path, file, header.frequency, header.channels, header.frames);
+  else clip = DecodeWav(path, file);
   if (!clip) return nullptr;
-  ChunkFor(clip.get());  // convert now rather than on the first play
+  ChunkFor(clip.get());  // with a sound device: convert now rather than on the first play
   cache[path] = clip;
   return clip;
 }

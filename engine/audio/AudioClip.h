@@ -1,4 +1,6 @@
-// A sound decoded once at load time (16-bit PCM) and cached by path, so playing never decodes.
+// A sound decoded once (16-bit PCM) and cached by path, so playing never decodes. A plain 16-bit
+// PCM file is read when its samples are first needed (its length comes from the header), so a run
+// that never plays it, or plays it without a sound device, never reads it.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +33,18 @@ class AudioClip {
   const std::string& name() const { return name_; }
   int frequency() const { return frequency_; }
   int channels() const { return channels_; }
-  int64_t frames() const { return channels_ > 0 ? int64_t(samples_.size()) / channels_ : 0; }
+  int64_t frames() const { return frames_; }
   // Seconds.
   float length() const { return frequency_ > 0 ? float(double(frames()) / frequency_) : 0.f; }
-  const std::vector<int16_t>& samples() const { return samples_; }
+  const std::vector<int16_t>& samples() const {
+    if (!deferredFile_.empty()) ReadDeferred();
+    return samples_;
+  }
+  // Whether the samples are still on disk (not read yet).
+  bool deferred() const { return !deferredFile_.empty(); }
+  // A clip whose samples are read from `file` (16-bit PCM, as the header said) on first use.
+  static std::shared_ptr<AudioClip> Deferred(std::string name, std::string file, int frequency, int channels,
+                                             int64_t frames);
 
   // Mixer-side data (converted to the device format when a device is open); backend use only.
   struct Device;
@@ -42,10 +52,14 @@ class AudioClip {
   void SetDevice(std::unique_ptr<Device, void (*)(Device*)> d) { device_ = std::move(d); }
 
  private:
+  void ReadDeferred() const;
+
   std::string name_;
-  std::vector<int16_t> samples_;
+  mutable std::vector<int16_t> samples_;
+  mutable std::string deferredFile_;
   int frequency_ = 0;
   int channels_ = 1;
+  mutable int64_t frames_ = 0;
   std::unique_ptr<Device, void (*)(Device*)> device_{nullptr, nullptr};
 };
 

@@ -165,6 +165,10 @@ void EnsureLoaded() {
   Store& s = S();
   if (s.loaded) return;
   s.loaded = true;
+  // Just read, the store and the file agree: the spacing of saves counts from here, so the values a
+  // start-up writes (a first run writes several in its first frames) share one save half a second
+  // in, well inside the one-second promise, instead of one each.
+  s.lastSave = Now();
   s.values.clear();
   std::string file = Prefs::filePath();
   std::error_code ec;

@@ -1,6 +1,7 @@
 // The preference store: int, float and string values by key, kept in one file in the data folder.
 // Writes are atomic (temporary file, flush, rename), so a crash never leaves a half-written file.
-// After Install() the store saves itself within a second of any change, and on pause and quit.
+// After Install() the store saves itself within a second of any change (saves are spaced half a
+// second apart, counted from the last save or from reading the file), and on pause and quit.
 #pragma once
 
 #include <cstdint>

@@ -1,17 +1,30 @@
 // Font files, faces per language and the colour emoji font. Paths are fixed with a fallback search,
 // so nothing depends on a font configuration service.
-#include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
 
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include FT_FREETYPE_H
+#endif
+
+#include <climits>
+
 #include <filesystem>
 #include <map>
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/RenderInternal.h"
 
 namespace zn {
@@ -75,6 +88,36 @@ std::string WebFacePath(const std::string& lang, bool bold) {
 }
 #endif
 
+// Font files are mapped once and read from memory: the font library reads a face in many small
+// pieces, and from a file each piece is a seek and a read of its own (thousands at start-up).
+TTF_Font* OpenFontFile(const std::string& path, int px, long index) {
+#ifdef __EMSCRIPTEN__
+  return TTF_OpenFontIndex(path.c_str(), px, index);  // the page's files are in memory already
+#else
+  struct Mapped {
+    const void* data = nullptr;
+    size_t size = 0;
+  };
+  static auto& maps = *new std::map<std::string, Mapped>();
+  auto it = maps.find(path);
+  if (it == maps.end()) {
+    Mapped m;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT_MAX) {
+      void* p = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) m = {p, size_t(st.st_size)};
+    }
+    if (fd >= 0) ::close(fd);
+    // Not mappable: read as a file, as before.
+    if (!m.data) return TTF_OpenFontIndex(path.c_str(), px, index);
+    it = maps.emplace(path, m).first;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(it->second.data, int(it->second.size));
+  return rw ? TTF_OpenFontIndexRW(rw, 1, px, index) : nullptr;
+#endif
+}
+
 }  // namespace
 
 bool EnsureMediaLibraries() {
@@ -82,10 +125,6 @@ bool EnsureMediaLibraries() {
     bool good = true;
     if (!TTF_WasInit() && TTF_Init() != 0) {
       Debug::LogError("Text: font library failed to start: ", TTF_GetError());
-      good = false;
-    }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-      Debug::LogError("Sprite: PNG loader failed to start: ", IMG_GetError());
       good = false;
     }
     return good;
@@ -137,7 +176,7 @@ TTF_Font* TextFaceStyled(const std::string& lang, int px, bool bold) {
   auto [it, fresh] = cache.try_emplace(std::make_pair(file, index));
   Face& face = it->second;
   if (fresh) {
-    face.font = TTF_OpenFontIndex(path.c_str(), px, index);
+    face.font = OpenFontFile(path, px, index);
     face.size = px;
     if (!face.font) {
       static bool logged = false;
@@ -160,18 +199,140 @@ TTF_Font* EmojiFont() {
     const std::string& path = Files().emoji;
 #endif
     if (!EnsureMediaLibraries() || path.empty()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), kEmojiNativeSize);
+    TTF_Font* f = OpenFontFile(path, kEmojiNativeSize, 0);
     if (!f) Debug::LogWarning("Text: cannot open the emoji font: ", TTF_GetError());
+    else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     return f;
   }();
   return font;
 }
 
-SDL_Surface* EmojiSurface(const std::string& utf8) {
+namespace {
+uint64_t gPicturesDecoded = 0;
+
+#ifndef __EMSCRIPTEN__
+// A single emoji code point (optionally with the emoji presentation selector) is one glyph of the
+// colour font: its bitmap is read with the font library directly, measured without decoding it and
+// decoded once when drawn. Through the text library a measure and a render each decode the glyph's
+// picture. Where the glyph fills the line box exactly (every bitmap glyph of the usual colour emoji
+// font), the text library's rendering of it is that bitmap copied as it is, so the pixels are the
+// same. Sequences (flags, joined emoji, keycaps) and anything else go through the text library.
+class DirectEmoji {
+ public:
+  static DirectEmoji& Get() {
+    static DirectEmoji* d = new DirectEmoji();
+    return *d;
+  }
+  // The glyph for a lone code point, or 0 when the cluster is not one (or the font is not usable).
+  FT_UInt GlyphFor(const std::string& utf8) {
+    if (!face_) return 0;
+    std::u32string cps = DecodeUtf8(utf8);
+    if (cps.size() == 2 && cps[1] == U'\uFE0F') cps.pop_back();
+    if (cps.size() != 1 || cps[0] < 0x80) return 0;
+    return FT_Get_Char_Index(face_, FT_ULong(cps[0]));
+  }
+  // Size of the glyph's bitmap when it fills the line box as the text library would place it.
+  bool Size(FT_UInt glyph, int& w, int& h) {
+    if (!glyph || FT_Load_Glyph(face_, glyph, FT_LOAD_COLOR | FT_LOAD_BITMAP_METRICS_ONLY) != 0) return false;
+    return Fits(w, h);
+  }
+  SDL_Surface* Render(FT_UInt glyph) {
+    int w = 0, h = 0;
+    if (!glyph || FT_Load_Glyph(face_, glyph, FT_LOAD_COLOR) != 0 || !Fits(w, h)) return nullptr;
+    const FT_Bitmap& b = face_->glyph->bitmap;
+    if (b.pixel_mode != FT_PIXEL_MODE_BGRA || !b.buffer) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    // The colour font's pixels are B, G, R, A bytes: ARGB8888 words on this (little-endian) machine.
+    for (int y = 0; y < h; ++y) {
+      auto* dst = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+      const unsigned char* src = b.buffer + y * b.pitch;
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+      std::memcpy(dst, src, size_t(w) * 4);
+#else
+      for (int x = 0; x < w; ++x) {
+        const unsigned char* p = src + x * 4;
+        reinterpret_cast<Uint32*>(dst)[x] = Uint32(p[3]) << 24 | Uint32(p[2]) << 16 | Uint32(p[1]) << 8 | p[0];
+      }
+#endif
+    }
+    return s;
+  }
+
+ private:
+  DirectEmoji() {
+    TTF_Font* ttf = EmojiFont();
+    const std::string& path = Files().emoji;
+    if (!ttf || path.empty() || FT_Init_FreeType(&library_) != 0) return;
+    if (FT_New_Face(library_, path.c_str(), 0, &face_) != 0) {
+      face_ = nullptr;
+      return;
+    }
+    // Only a font of bitmaps at the size the text library opens it at, with its line box.
+    if (FT_HAS_FIXED_SIZES(face_) == 0 || FT_IS_SCALABLE(face_) || !FT_HAS_COLOR(face_) || FT_Select_Size(face_, 0) != 0 ||
+        face_->size->metrics.x_ppem != kEmojiNativeSize) {
+      FT_Done_Face(face_);
+      face_ = nullptr;
+      return;
+    }
+    ascent_ = TTF_FontAscent(ttf);
+    height_ = TTF_FontHeight(ttf);
+  }
+  bool Fits(int& w, int& h) const {
+    const FT_GlyphSlot g = face_->glyph;
+    const int width = int(g->bitmap.width), rows = int(g->bitmap.rows);
+    if (g->format != FT_GLYPH_FORMAT_BITMAP || g->bitmap_left != 0 || g->bitmap_top != ascent_ || rows != height_ ||
+        width <= 0 || FT_Pos(width) * 64 != g->advance.x)
+      return false;
+    w = width;
+    h = rows;
+    return true;
+  }
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
+  int ascent_ = 0, height_ = 0;
+};
+#endif
+
+std::unordered_map<std::string, SDL_Surface*>& EmojiCache() {
   static auto& cache = *new std::unordered_map<std::string, SDL_Surface*>();
+  return cache;
+}
+}  // namespace
+
+uint64_t PicturesDecoded() { return gPicturesDecoded; }
+void CountPictureDecoded() { ++gPicturesDecoded; }
+
+bool EmojiSize(const std::string& utf8, int& w, int& h) {
+  auto& cache = EmojiCache();
+  if (auto it = cache.find(utf8); it != cache.end()) {
+    if (!it->second) return false;
+    w = it->second->w;
+    h = it->second->h;
+    return true;
+  }
+  TTF_Font* f = EmojiFont();
+  if (!f || utf8.empty()) return false;
+#ifndef __EMSCRIPTEN__
+  DirectEmoji& direct = DirectEmoji::Get();
+  if (FT_UInt glyph = direct.GlyphFor(utf8); glyph && direct.Size(glyph, w, h)) return true;
+#endif
+  // The rendered surface is exactly the measured size.
+  return TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0 && w > 0 && h > 0;
+}
+
+SDL_Surface* EmojiSurface(const std::string& utf8) {
+  auto& cache = EmojiCache();
   if (auto it = cache.find(utf8); it != cache.end()) return it->second;
   SDL_Surface* s = nullptr;
-  if (TTF_Font* f = EmojiFont()) {
+  CountPictureDecoded();
+#ifndef __EMSCRIPTEN__
+  if (EmojiFont()) {
+    DirectEmoji& direct = DirectEmoji::Get();
+    if (FT_UInt glyph = direct.GlyphFor(utf8)) s = direct.Render(glyph);
+  }
+#endif
+  if (TTF_Font* f = s ? nullptr : EmojiFont()) {
     SDL_Surface* raw = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (raw) {
       s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -30,6 +30,9 @@ struct Sprite::Pixels {
   // knows the picture by.
   const uint64_t serial;
   std::function<SDL_Surface*(float scale)> generate;  // empty: only the native surface exists
+  // Makes the native surface when it is first needed (a picture file decoded when first drawn).
+  std::function<SDL_Surface*()> decode;
+  SDL_Surface* Native();
   bool flat = false;  // every pixel the same: any part of it, scaled, looks like any other
 
   struct Tex {
@@ -90,7 +93,7 @@ bool ParseShapeId(const std::string& body, ShapeSpec& out, std::string& error);
 SDL_Surface* RasteriseShape(const ShapeSpec& shape, float scale);
 
 // ---- fonts ----
-// Initialises SDL_ttf and SDL_image once (no video needed).
+// Initialises SDL_ttf once (no video needed).
 bool EnsureMediaLibraries();
 // Text face for a language code at a pixel size (cached); null when no font could be found.
 TTF_Font* TextFace(const std::string& lang, int pixelSize);
@@ -102,6 +105,13 @@ TTF_Font* EmojiFont();
 constexpr int kEmojiNativeSize = 109;
 // An emoji cluster (UTF-8) rendered at native size; cached, owned by the cache.
 SDL_Surface* EmojiSurface(const std::string& utf8);
+// The size EmojiSurface has (or will have) for the cluster, measured without rendering it; false
+// when there is no emoji font or it cannot be measured.
+bool EmojiSize(const std::string& utf8, int& w, int& h);
+// How many pictures have been decoded or rasterised from files and fonts (emoji bitmaps, PNGs):
+// pictures are made when first drawn, so a run that draws nothing makes none.
+uint64_t PicturesDecoded();
+void CountPictureDecoded();
 
 
 }  // namespace zn

@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>

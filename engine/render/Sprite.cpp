@@ -1,6 +1,5 @@
 #include "engine/render/Sprite.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/RenderInternal.h"
 
 namespace zn {
@@ -47,17 +47,18 @@ std::shared_ptr<Sprite> MakeShape(const std::string& id, const std::string& body
 }
 
 std::shared_ptr<Sprite> MakeEmoji(const std::string& id, const std::string& text) {
-  SDL_Surface* s = text.empty() ? nullptr : EmojiSurface(text);
-  if (!s) {
+  // Measured now, rasterised when first drawn: a loaded template's emoji that never show cost
+  // nothing but their size.
+  int w = 0, h = 0;
+  if (text.empty() || !EmojiSize(text, w, h)) {
     Debug::LogError("Sprite \"", id, "\": no colour emoji for it");
     return nullptr;
   }
   auto px = std::make_shared<Sprite::Pixels>();
-  px->native = SDL_DuplicateSurface(s);
-  int w = s->w, h = s->h;
-  SDL_Surface* src = px->native;
   // Bitmap emoji: shrink with area averaging; enlarging beyond the bitmap gains nothing.
-  px->generate = [src, w, h](float scale) {
+  px->generate = [text, w, h](float scale) -> SDL_Surface* {
+    SDL_Surface* src = EmojiSurface(text);
+    if (!src) return nullptr;
     scale = std::min(scale, 1.0f);
     return ResizeSurface(src, std::max(1, int(std::lround(w * scale))), std::max(1, int(std::lround(h * scale))));
   };
@@ -76,17 +77,27 @@ std::shared_ptr<Sprite> MakePng(const std::string& id) {
   }
   for (auto& c : candidates) {
     if (!fs::is_regular_file(c, ec)) continue;
-    SDL_Surface* raw = IMG_Load(c.string().c_str());
-    if (!raw) {
-      Debug::LogError("Sprite \"", id, "\": ", IMG_GetError());
+    // Measured now from the header, decoded when first drawn.
+    int w = 0, h = 0;
+    std::string why;
+    if (!ReadPngSize(c.string(), w, h, why)) {
+      Debug::LogError("Sprite \"", id, "\": ", why);
       return nullptr;
     }
     auto px = std::make_shared<Sprite::Pixels>();
-    px->native = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!px->native) return nullptr;
-    SDL_SetSurfaceBlendMode(px->native, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Sprite>(id, px->native->w, px->native->h, 1.0f, Vec4{}, px);
+    px->decode = [id, file = c.string(), w, h]() -> SDL_Surface* {
+      CountPictureDecoded();
+      std::string why;
+      SDL_Surface* s = ReadPng(file, why);
+      if (s && (s->w != w || s->h != h)) {
+        why = "its size changed while the game ran";
+        SDL_FreeSurface(s);
+        s = nullptr;
+      }
+      if (!s) Debug::LogError("Sprite \"", id, "\": ", why);
+      return s;
+    };
+    return std::make_shared<Sprite>(id, w, h, 1.0f, Vec4{}, px);
   }
   Debug::LogError("Sprite \"", id, "\": no such picture under ", Root());
   return nullptr;
@@ -122,6 +133,14 @@ Sprite::Pixels::~Pixels() {
   }
 }
 
+SDL_Surface* Sprite::Pixels::Native() {
+  if (!native && decode) {
+    native = decode();
+    decode = nullptr;  // a file that failed is not read again every frame
+  }
+  return native;
+}
+
 namespace {
 // Textures of one picture per renderer: at most this many (more than the steps there are, so the
 // pixels decide), their pixels at most this many times the largest one's.
@@ -152,7 +171,7 @@ SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque)
 Sprite::Pixels::Tex* Sprite::Pixels::AcquireRaster(SDL_Renderer* r, float scale, bool texture) {
   const int step = generate ? ScaleStep(scale) : 0;
   const uint64_t frame = CurrentDrawFrame();
-  auto make = [&]() { return generate ? generate(StepScale(step)) : native; };
+  auto make = [&]() { return generate ? generate(StepScale(step)) : Native(); };
   for (auto& t : textures)
     if (t.renderer == r && t.step == step) {
       t.lastFrame = frame;

@@ -1,6 +1,8 @@
 // Software surface helpers: allocation, high-quality resizing and tinted blending.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/RenderInternal.h"
 
@@ -17,37 +19,94 @@ SDL_Surface* NewSurface(int w, int h) {
 
 namespace {
 
-struct Px {
-  float a, r, g, b;  // premultiplied
+// A pixel as four lanes a, r, g, b (premultiplied), so each step works on all four at once; every
+// lane does exactly what one float would.
+using Px = float __attribute__((vector_size(16)));
+
+// One axis of a separable resample: area average when shrinking, linear when growing. The taps
+// depend only on the two lengths, so they are worked out once per axis, not once per row.
+struct Taps {
+  struct Tap {
+    int k;
+    float w;
+  };
+  struct Out {
+    int first = 0, count = 0;  // into taps (shrinking)
+    float total = 0;
+    int k0 = 0, k1 = 0;  // growing
+    float t = 0;
+  };
+  bool shrink = false;
+  std::vector<Tap> taps;
+  std::vector<Out> out;
+
+  Taps(int srcN, int dstN) : out(size_t(dstN)) {
+    float ratio = float(srcN) / float(dstN);
+    shrink = ratio > 1.0f;
+    for (int i = 0; i < dstN; ++i) {
+      Out& o = out[size_t(i)];
+      if (shrink) {
+        float x0 = i * ratio, x1 = x0 + ratio;
+        o.first = int(taps.size());
+        for (int k = int(std::floor(x0)); k < int(std::ceil(x1)); ++k) {
+          if (k < 0 || k >= srcN) continue;
+          float w = std::min(x1, float(k + 1)) - std::max(x0, float(k));
+          if (w <= 0) continue;
+          taps.push_back({k, w});
+          o.total += w;
+        }
+        o.count = int(taps.size()) - o.first;
+      } else {
+        float x = (i + 0.5f) * ratio - 0.5f;
+        int k = int(std::floor(x));
+        o.t = x - k;
+        o.k0 = std::clamp(k, 0, srcN - 1);
+        o.k1 = std::clamp(k + 1, 0, srcN - 1);
+      }
+    }
+  }
 };
 
-// One axis of a separable resample: area average when shrinking, linear when growing.
-void Resample1D(const Px* src, int srcN, int srcStride, Px* dst, int dstN, int dstStride) {
-  float ratio = float(srcN) / float(dstN);
+// Along rows: each output pixel from its taps in one row.
+void ResampleRow(const Taps& taps, const Px* src, Px* dst) {
+  const int dstN = int(taps.out.size());
   for (int i = 0; i < dstN; ++i) {
+    const Taps::Out& o = taps.out[size_t(i)];
     Px acc{0, 0, 0, 0};
-    if (ratio > 1.0f) {
-      float x0 = i * ratio, x1 = x0 + ratio;
-      float total = 0;
-      for (int k = int(std::floor(x0)); k < int(std::ceil(x1)); ++k) {
-        if (k < 0 || k >= srcN) continue;
-        float w = std::min(x1, float(k + 1)) - std::max(x0, float(k));
-        if (w <= 0) continue;
-        const Px& p = src[k * srcStride];
-        acc.a += p.a * w; acc.r += p.r * w; acc.g += p.g * w; acc.b += p.b * w;
-        total += w;
-      }
-      if (total > 0) { acc.a /= total; acc.r /= total; acc.g /= total; acc.b /= total; }
+    if (taps.shrink) {
+      const Taps::Tap* t = taps.taps.data() + o.first;
+      for (int n = 0; n < o.count; ++n) acc += src[t[n].k] * t[n].w;
+      if (o.total > 0) acc /= o.total;
     } else {
-      float x = (i + 0.5f) * ratio - 0.5f;
-      int k = int(std::floor(x));
-      float t = x - k;
-      int k0 = std::clamp(k, 0, srcN - 1), k1 = std::clamp(k + 1, 0, srcN - 1);
-      const Px& p = src[k0 * srcStride];
-      const Px& q = src[k1 * srcStride];
-      acc = {p.a + (q.a - p.a) * t, p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t};
+      const Px p = src[o.k0], q = src[o.k1];
+      acc = p + (q - p) * o.t;
     }
-    dst[i * dstStride] = acc;
+    dst[i] = acc;
+  }
+}
+
+// Down columns, a whole row of `w` pixels at a time (the same sums per pixel, in the same order,
+// read along rows rather than down the columns).
+void ResampleColumns(const Taps& taps, const Px* src, Px* dst, int w) {
+  const int dstN = int(taps.out.size());
+  for (int i = 0; i < dstN; ++i) {
+    const Taps::Out& o = taps.out[size_t(i)];
+    Px* out = dst + size_t(i) * w;
+    if (taps.shrink) {
+      for (int x = 0; x < w; ++x) out[x] = Px{0, 0, 0, 0};
+      const Taps::Tap* t = taps.taps.data() + o.first;
+      for (int n = 0; n < o.count; ++n) {
+        const Px* row = src + size_t(t[n].k) * w;
+        const float weight = t[n].w;
+        for (int x = 0; x < w; ++x) out[x] += row[x] * weight;
+      }
+      if (o.total > 0)
+        for (int x = 0; x < w; ++x) out[x] /= o.total;
+    } else {
+      const Px* p = src + size_t(o.k0) * w;
+      const Px* q = src + size_t(o.k1) * w;
+      for (int x = 0; x < w; ++x) out[x] = p[x] + (q[x] - p[x]) * o.t;
+    }
   }
 }
 
@@ -61,19 +120,39 @@ SDL_Surface* ResizeSurface(SDL_Surface* src, int w, int h) {
   w = std::max(1, w);
   h = std::max(1, h);
   int sw = s->w, sh = s->h;
-  std::vector<Px> in(size_t(sw) * sh), mid(size_t(w) * sh), out(size_t(w) * h);
+  // Scratch kept between calls: buffers this large would otherwise be fresh pages from the system
+  // (and page faults) on every resize. Every element is written before it is read.
+  // Only picture-sized scratch is kept (an emoji bitmap needs a few hundred kilobytes).
+  constexpr size_t kKept = size_t(512) * 512;
+  thread_local std::vector<Px> inBuf, midBuf, outBuf;
+  std::vector<Px> inBig, midBig, outBig;
+  auto scratch = [](std::vector<Px>& kept, std::vector<Px>& big, size_t n) {
+    std::vector<Px>& v = n <= kKept ? kept : big;
+    if (v.size() < n) v.resize(n);
+    return v.data();
+  };
+  Px* in = scratch(inBuf, inBig, size_t(sw) * sh);
+  Px* mid = scratch(midBuf, midBig, size_t(w) * sh);
+  Px* out = scratch(outBuf, outBig, size_t(w) * h);
+  // Channel values as fractions, looked up rather than divided per pixel (the same floats).
+  static const auto unit = [] {
+    std::array<float, 256> u{};
+    for (int i = 0; i < 256; ++i) u[size_t(i)] = i / 255.f;
+    return u;
+  }();
   SDL_LockSurface(s);
   for (int y = 0; y < sh; ++y) {
     auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < sw; ++x) {
       Uint32 c = row[x];
-      float a = ((c >> 24) & 255) / 255.f;
-      in[size_t(y) * sw + x] = {a, ((c >> 16) & 255) / 255.f * a, ((c >> 8) & 255) / 255.f * a, (c & 255) / 255.f * a};
+      float a = unit[(c >> 24) & 255];
+      in[size_t(y) * sw + x] = Px{a, unit[(c >> 16) & 255] * a, unit[(c >> 8) & 255] * a, unit[c & 255] * a};
     }
   }
   SDL_UnlockSurface(s);
-  for (int y = 0; y < sh; ++y) Resample1D(&in[size_t(y) * sw], sw, 1, &mid[size_t(y) * w], w, 1);
-  for (int x = 0; x < w; ++x) Resample1D(&mid[x], sh, w, &out[x], h, w);
+  const Taps across(sw, w), down(sh, h);
+  for (int y = 0; y < sh; ++y) ResampleRow(across, &in[size_t(y) * sw], &mid[size_t(y) * w]);
+  ResampleColumns(down, mid, out, w);
   if (s != src) SDL_FreeSurface(s);
   SDL_Surface* d = NewSurface(w, h);
   if (!d) return nullptr;
@@ -81,10 +160,11 @@ SDL_Surface* ResizeSurface(SDL_Surface* src, int w, int h) {
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(d->pixels) + y * d->pitch);
     for (int x = 0; x < w; ++x) {
-      const Px& p = out[size_t(y) * w + x];
-      if (p.a <= 0.5f / 255) { row[x] = 0; continue; }
-      auto ch = [&](float v) { return Uint32(std::clamp(v / p.a, 0.f, 1.f) * 255 + 0.5f); };
-      row[x] = (Uint32(std::clamp(p.a, 0.f, 1.f) * 255 + 0.5f) << 24) | (ch(p.r) << 16) | (ch(p.g) << 8) | ch(p.b);
+      const Px p = out[size_t(y) * w + x];
+      const float alpha = p[0];
+      if (alpha <= 0.5f / 255) { row[x] = 0; continue; }
+      auto ch = [alpha](float v) { return Uint32(std::clamp(v / alpha, 0.f, 1.f) * 255 + 0.5f); };
+      row[x] = (Uint32(std::clamp(alpha, 0.f, 1.f) * 255 + 0.5f) << 24) | (ch(p[1]) << 16) | (ch(p[2]) << 8) | ch(p[3]);
     }
   }
   SDL_UnlockSurface(d);

@@ -48,8 +48,8 @@ class FontMetrics final : public TextMetrics {
  private:
   float Measure(const std::u32string& c) const {
     if (IsEmoji(c)) {
-      SDL_Surface* s = EmojiSurface(EncodeUtf8(c));
-      return s ? float(s->w) / kEmojiNativeSize : 1.0f;
+      int w = 0, h = 0;  // measured, not rasterised: a text that is never drawn makes no bitmap
+      return EmojiSize(EncodeUtf8(c), w, h) ? float(w) / kEmojiNativeSize : 1.0f;
     }
     if (!face_) return 0.5f;
     int adv = 0;

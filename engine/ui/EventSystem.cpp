@@ -217,7 +217,10 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 
 void EventSystem::Process() {
   processing_ = true;
-  BuildTargets();
+  // The targets are what a pointer can hit; with no finger and no mouse (a headless run before its
+  // first tap) nothing is hit-tested, and a hit test outside Process builds them afresh anyway.
+  if (!Input::touches().empty() || Input::mousePresent()) BuildTargets();
+  else builtFrame_ = -1;
 
   ProcessSelection();
 

@@ -17,6 +17,11 @@ class Launch : public zn::Component {
   void Fields(zn::FieldVisitor& v) override;
   uint8_t UpdateMask() const override { return 0; }
   void Start() override;
+  void OnEnable() override { ++showing_; }
+  void OnDisable() override { --showing_; }
+  // Whether a loading screen is up: a count kept as they come and go, so that waiting for the
+  // game screen does not search the scene every frame.
+  static bool Showing() { return showing_ > 0; }
 
   zn::Ref<zn::RectTransform> _processRect;  // the bar's fill
   zn::Ref<zn::Image> valueImage;            // fill amount shows progress
@@ -34,4 +39,5 @@ class Launch : public zn::Component {
   zn::Vec2 _processsizeDelta{};
   int _currentCount = 0;
   zn::RoutineHandle _loading;
+  static inline int showing_ = 0;
 };

@@ -327,7 +327,7 @@ void PublishPageState() {
   ++frames;
   // Ready once the game screen has started and the loading screen no longer covers it.
   if (!ready) ready = ContentController::Instance && ContentController::Instance->initialised() &&
-                      !zn::World::Get().FindObjectOfType<Launch>();
+                      !Launch::Showing();
   GameAutomationHost host;
   const UserModel* user = UserModel::Get();
   zn_page_state(ready, ready ? host.CurrentLevelNumber() : 0, Global::christmas, ready && host.LevelWon(),

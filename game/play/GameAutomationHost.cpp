@@ -25,7 +25,7 @@ bool GameAutomationHost::WaitForGameScreen(std::string& error) {
   for (int i = 0; i < kStartFrames; ++i) {
     // Ready once the game screen has started and the loading screen no longer covers it.
     if (ContentController::Instance && ContentController::Instance->initialised() &&
-        !World::Get().FindObjectOfType<Launch>())
+        !Launch::Showing())
       return true;
     if (World::Get().quitRequested()) break;
     StepFrame();

@@ -4,9 +4,47 @@
 
 #include <memory>
 
+#include "engine/core/SharedLibrary.h"
 #include "game/framework/log/Log.h"
 
 namespace {
+
+// The cipher library is opened on the first use (few runs need it); the browser build links it in.
+// These pointers hide the library's functions of the same names in this file.
+decltype(&::EVP_aes_128_ecb) EVP_aes_128_ecb = nullptr;
+decltype(&::EVP_aes_192_ecb) EVP_aes_192_ecb = nullptr;
+decltype(&::EVP_aes_256_ecb) EVP_aes_256_ecb = nullptr;
+decltype(&::EVP_CIPHER_CTX_new) EVP_CIPHER_CTX_new = nullptr;
+decltype(&::EVP_CIPHER_CTX_free) EVP_CIPHER_CTX_free = nullptr;
+decltype(&::EVP_CipherInit_ex) EVP_CipherInit_ex = nullptr;
+decltype(&::EVP_CIPHER_CTX_set_padding) EVP_CIPHER_CTX_set_padding = nullptr;
+decltype(&::EVP_CipherUpdate) EVP_CipherUpdate = nullptr;
+decltype(&::EVP_CipherFinal_ex) EVP_CipherFinal_ex = nullptr;
+
+bool LoadCipherLibrary() {
+#ifdef __EMSCRIPTEN__
+  static const bool loaded = [] {
+    EVP_aes_128_ecb = &::EVP_aes_128_ecb, EVP_aes_192_ecb = &::EVP_aes_192_ecb, EVP_aes_256_ecb = &::EVP_aes_256_ecb;
+    EVP_CIPHER_CTX_new = &::EVP_CIPHER_CTX_new, EVP_CIPHER_CTX_free = &::EVP_CIPHER_CTX_free;
+    EVP_CipherInit_ex = &::EVP_CipherInit_ex, EVP_CIPHER_CTX_set_padding = &::EVP_CIPHER_CTX_set_padding;
+    EVP_CipherUpdate = &::EVP_CipherUpdate, EVP_CipherFinal_ex = &::EVP_CipherFinal_ex;
+    return true;
+  }();
+#else
+  static const bool loaded = [] {
+    using zn::BindSymbol;
+    void* lib = zn::OpenSharedLibrary({"libcrypto.so.3", "libcrypto.so"});
+    return lib && BindSymbol(lib, "EVP_aes_128_ecb", EVP_aes_128_ecb) &&
+           BindSymbol(lib, "EVP_aes_192_ecb", EVP_aes_192_ecb) && BindSymbol(lib, "EVP_aes_256_ecb", EVP_aes_256_ecb) &&
+           BindSymbol(lib, "EVP_CIPHER_CTX_new", EVP_CIPHER_CTX_new) &&
+           BindSymbol(lib, "EVP_CIPHER_CTX_free", EVP_CIPHER_CTX_free) &&
+           BindSymbol(lib, "EVP_CipherInit_ex", EVP_CipherInit_ex) &&
+           BindSymbol(lib, "EVP_CIPHER_CTX_set_padding", EVP_CIPHER_CTX_set_padding) &&
+           BindSymbol(lib, "EVP_CipherUpdate", EVP_CipherUpdate) && BindSymbol(lib, "EVP_CipherFinal_ex", EVP_CipherFinal_ex);
+  }();
+#endif
+  return loaded;
+}
 
 // The cipher for a key of 16, 24 or 32 bytes; null for any other length.
 const EVP_CIPHER* CipherFor(size_t keyBytes) {
@@ -27,6 +65,10 @@ void Fail(const char* what) { Log::E("RijndaelCryptUtil", what); }
 
 // ECB with PKCS7 padding, as stored texts have always been written, so they stay readable.
 RijndaelCryptUtil::Bytes Run(const RijndaelCryptUtil::Bytes& in, const RijndaelCryptUtil::Bytes& key, bool encrypt) {
+  if (!LoadCipherLibrary()) {
+    Fail("the cipher library is not available");
+    return {};
+  }
   const EVP_CIPHER* cipher = CipherFor(key.size());
   if (!cipher) {
     Fail("the key must be 16, 24 or 32 bytes");
@@ -36,7 +78,7 @@ RijndaelCryptUtil::Bytes Run(const RijndaelCryptUtil::Bytes& in, const RijndaelC
     Fail("the data is not a whole number of blocks");
     return {};
   }
-  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   RijndaelCryptUtil::Bytes out(in.size() + 16);
   int n = 0, tail = 0;
   bool ok = ctx && EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) == 1 &&

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -125,6 +131,87 @@ TEST_F(AudioTest, GeneratedClipsLoad) {
   EXPECT_FALSE(AudioClip::Load("Audio/none"));
   EXPECT_FALSE(AudioClip::Load("../generated/Audio/bg"));
   EXPECT_FALSE(AudioClip::Load("/etc/passwd"));
+}
+
+
+// A WAV file: 16-bit (or 8-bit) PCM, optionally with a chunk before the data and a data chunk
+// claiming more than the file holds.
+std::string WavBytes(int channels, int bits, const std::vector<int16_t>& samples, bool extraChunk, uint32_t claim = 0) {
+  auto le = [](std::string& s, uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) s.push_back(char((v >> (8 * i)) & 255));
+  };
+  std::string data;
+  for (int16_t v : samples) {
+    if (bits == 16) le(data, uint16_t(v), 2);
+    else data.push_back(char(uint8_t((v >> 8) + 128)));
+  }
+  std::string body = "WAVEfmt ";
+  le(body, 16, 4);
+  le(body, 1, 2);
+  le(body, uint32_t(channels), 2);
+  le(body, 22050, 4);
+  le(body, uint32_t(22050 * channels * bits / 8), 4);
+  le(body, uint32_t(channels * bits / 8), 2);
+  le(body, uint32_t(bits), 2);
+  if (extraChunk) {
+    body += "LIST";
+    le(body, 3, 4);
+    body += "abc";
+    body.push_back(0);  // chunks are padded to even sizes
+  }
+  body += "data";
+  le(body, claim ? claim : uint32_t(data.size()), 4);
+  body += data;
+  std::string file = "RIFF";
+  le(file, uint32_t(body.size()), 4);
+  return file + body;
+}
+
+TEST(AudioClipFile, PlainPcmIsReadOnFirstUseOthersAtOnce) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("zn-wav-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "Wav");
+  AudioClip::AddSearchRoot(dir.string());
+  const std::vector<int16_t> samples = {0, 1000, -1000, 32767, -32768, 256, -256, 12};
+  struct Case {
+    const char* name;
+    int channels, bits;
+    bool extraChunk;
+    uint32_t claim;
+    bool deferred;
+  };
+  const Case cases[] = {
+      {"mono", 1, 16, false, 0, true},
+      {"stereo-with-list", 2, 16, true, 0, true},
+      {"eight-bit", 1, 8, false, 0, false},
+      {"claims-more-than-it-holds", 1, 16, false, 64, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(dir / "Wav" / (std::string(c.name) + ".wav"), std::ios::binary)
+        << WavBytes(c.channels, c.bits, samples, c.extraChunk, c.claim);
+    auto clip = AudioClip::Load(std::string("Wav/") + c.name);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->deferred(), c.deferred);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_EQ(clip->channels(), c.channels);
+    if (c.claim == 0) {
+      EXPECT_EQ(clip->frames(), int64_t(samples.size()) / c.channels) << "known before the samples are read";
+      EXPECT_FLOAT_EQ(clip->length(), float(samples.size() / c.channels) / 22050);
+    }
+    ASSERT_EQ(clip->samples().size(), size_t(clip->frames() * c.channels));
+    EXPECT_FALSE(clip->deferred());
+    if (c.bits == 16 && c.claim == 0) {
+      EXPECT_EQ(clip->samples(), samples);
+    }
+  }
+  // Gone before its first use: silence as long as the header promised, not a crash or a short clip.
+  std::ofstream(dir / "Wav" / "vanishes.wav", std::ios::binary) << WavBytes(1, 16, samples, false);
+  auto clip = AudioClip::Load("Wav/vanishes");
+  ASSERT_TRUE(clip && clip->deferred());
+  fs::remove(dir / "Wav" / "vanishes.wav");
+  EXPECT_EQ(clip->samples(), std::vector<int16_t>(samples.size(), 0));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -223,7 +223,8 @@ TEST_F(PrefsTest, AutosaveWithinASecondAndOnPauseAndQuit) {
     auto p = s.find("\"tips\": ");
     return p == std::string::npos ? -1 : std::atoi(s.c_str() + p + 8);
   };
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));  // past any earlier save's spacing
+  Prefs::GetInt("tips");  // the store is read at start
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));  // past the spacing from that read
   Prefs::SetInt("tips", 1);
   frame();
   EXPECT_EQ(savedValue(), 1);
@@ -251,6 +252,41 @@ TEST_F(PrefsTest, AutosaveWithinASecondAndOnPauseAndQuit) {
   Prefs::SetInt("tips", 4);
   World::Get().Quit();
   EXPECT_EQ(savedValue(), 4);
+}
+
+// A first run writes several values while it starts: they wait for one save half a second after the
+// store was read (within the one-second promise), while a save asked for is written at once.
+TEST_F(PrefsTest, StartUpChangesShareOneSaveWithinASecond) {
+  Prefs::Install();
+  auto frame = [] { World::Get().Step(1.0f / 60, 1.0 / 60); };
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  Prefs::GetInt("first");  // read at start: there is no file yet
+  Prefs::SetInt("first", 2);
+  frame();
+  Prefs::SetString("language", "de");
+  frame();
+  Prefs::SetInt("day", 7);
+  frame();
+  if (Clock::now() - start < std::chrono::milliseconds(400)) {
+    EXPECT_FALSE(fs::exists(File())) << "start-up's changes are held for one save";
+  }
+  while (Prefs::dirty() && Clock::now() - start < std::chrono::seconds(2)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    frame();
+  }
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000)) << "saved within a second of the first change";
+  Reload();
+  EXPECT_EQ(Prefs::GetInt("first"), 2);
+  EXPECT_EQ(Prefs::GetString("language"), "de");
+  EXPECT_EQ(Prefs::GetInt("day"), 7);
+
+  // An explicit save is never held back, even just after a read.
+  Reload();
+  Prefs::SetInt("first", 3);
+  ASSERT_TRUE(Prefs::Save());
+  Reload();
+  EXPECT_EQ(Prefs::GetInt("first"), 3);
 }
 
 // A save that cannot be written is an error (once per failing spell), the handler hears of every

@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderInternal.h"
 #include "engine/render/Sprite.h"
 
 using namespace zn;
@@ -58,6 +63,68 @@ TEST(Sprite, ShapesEmojiAndPngsLoadAndCache) {
   EXPECT_EQ(png->nativeSize().y, 4);
   EXPECT_NE(Sprite::Load("Textures/tile.png"), nullptr);
   Sprite::SetResourceRoot(old);
+}
+
+TEST(Sprite, EmojiAreMeasuredWhenLoadedAndRasterisedWhenFirstDrawn) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(r, nullptr);
+  // Ones no other test draws (the bitmaps are cached per process); a flag, a joined sequence and
+  // one with a presentation selector are shaped from several code points.
+  for (const char* e : {"🦔", "🇰🇷", "👩‍🚀", "🌧️"}) {
+    SCOPED_TRACE(e);
+    const uint64_t before = PicturesDecoded();
+    auto s = Sprite::Load(std::string("emoji:") + e);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(PicturesDecoded(), before) << "loading only measures";
+    ASSERT_NE(s->pixels()->Acquire(r, 0.5f), nullptr);
+    EXPECT_EQ(PicturesDecoded(), before + 1) << "drawing rasterises once";
+    SDL_Surface* bitmap = EmojiSurface(e);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(s->width(), bitmap->w) << "the measured size is the drawn bitmap's";
+    EXPECT_EQ(s->height(), bitmap->h);
+    s->pixels()->ReleaseFor(r);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+}
+
+// Every emoji the game's templates show: the colour font read directly gives the picture and size the
+// text library would, byte for byte (sequences such as flags still go through the text library).
+TEST(Sprite, EmojiBitmapsMatchTheTextLibrarysRendering) {
+  std::set<std::string> emoji = {"🐔", "☁️", "⭐", "🇯🇵", "👩‍🚀", "#️⃣", "©"};
+  const std::regex id("\"emoji:([^\"]+)\"");
+  for (auto& e : std::filesystem::recursive_directory_iterator(std::string(ZN_SOURCE_DIR) + "/resources")) {
+    if (e.path().extension() != ".json") continue;
+    std::ifstream in(e.path());
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (std::sregex_iterator m(text.begin(), text.end(), id), end; m != end; ++m) emoji.insert((*m)[1]);
+  }
+  ASSERT_GT(emoji.size(), 20u);
+  TTF_Font* font = EmojiFont();
+  ASSERT_NE(font, nullptr);
+  for (const std::string& e : emoji) {
+    SCOPED_TRACE(e);
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, e.c_str(), SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    int w = 0, h = 0;
+    ASSERT_TRUE(EmojiSize(e, w, h));
+    SDL_Surface* got = EmojiSurface(e);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(w, expected->w);
+    EXPECT_EQ(h, expected->h);
+    ASSERT_EQ(got->w, expected->w);
+    ASSERT_EQ(got->h, expected->h);
+    ASSERT_EQ(got->format->format, expected->format->format);
+    int differing = 0;
+    for (int y = 0; y < got->h; ++y)
+      differing += std::memcmp(static_cast<Uint8*>(got->pixels) + y * got->pitch,
+                               static_cast<Uint8*>(expected->pixels) + y * expected->pitch, size_t(got->w) * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows differ";
+    SDL_FreeSurface(expected);
+  }
 }
 
 class ImageMeshTest : public ::testing::Test {

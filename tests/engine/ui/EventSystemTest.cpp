@@ -359,5 +359,21 @@ TEST_F(EventSystemTest, DoubleTapCountsClicks) {
   EXPECT_EQ(c->lastCount, 2);
 }
 
+// Frames without any pointer build no hit-test targets; the first touch, and any hit test asked for
+// between frames, still see the scene as it is then.
+TEST_F(EventSystemTest, FramesWithoutPointersStillLeaveTheFirstTapCurrent) {
+  for (int i = 0; i < 3; ++i) Frame();
+  GameObject* a = Element("A", canvas, {0, 0}, {200, 200});
+  a->AddComponent<ClickProbe>();
+  RaycastResult hit;
+  ASSERT_TRUE(EventSystem::Get().Raycast(Px({0, 0}), hit));
+  EXPECT_EQ(hit.gameObject, a);
+  Frame();
+  GameObject* b = Element("B", canvas, {0, 0}, {100, 100});
+  b->AddComponent<ClickProbe>();
+  Tap({0, 0});
+  EXPECT_EQ(Joined(), "B:down B:up B:click");
+}
+
 }  // namespace
 }  // namespace zn::test

@@ -112,7 +112,11 @@ class StartSceneTest : public ::testing::Test {
     std::ofstream(root / rel, std::ios::trunc) << text;
   }
   void Frame() { zn::World::Get().Step(1.f / 60, 1.0 / 60); }
-  Launch* FindLaunch() { return zn::World::Get().FindObjectOfType<Launch>(); }
+  Launch* FindLaunch() {
+    Launch* found = zn::World::Get().FindObjectOfType<Launch>();
+    EXPECT_EQ(Launch::Showing(), found != nullptr) << "the count of shown loading screens agrees with the scene";
+    return found;
+  }
 
   fs::path root;
   zn::FakeSocialSdk* social = nullptr;
