@@ -122,11 +122,7 @@ class Game {
     using Clock = std::chrono::steady_clock;
     LevelFigures f{n, 0, 0, 0};
     auto t0 = Clock::now();
-    ContentController* screen = ContentController::Instance.get();
-    screen->levelIndex = n;
-    screen->ShowLevel();
-    World::Get().FlushDestroyed();
-    Frame(true);
+    FirstVisit(n);
     f.firstVisitMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     for (int i = 0; i < kSettle; ++i) Frame(true);
     // The visit's own progress save waits for the autosave spacing (real seconds): it belongs to
@@ -146,6 +142,15 @@ class Game {
   }
 
  private:
+  // Kept apart so a profiler can collect the timed part alone (--toggle-collect=*FirstVisit*).
+  [[gnu::noinline]] void FirstVisit(int n) {
+    ContentController* screen = ContentController::Instance.get();
+    screen->levelIndex = n;
+    screen->ShowLevel();
+    World::Get().FlushDestroyed();
+    Frame(true);
+  }
+
   double Count(bool drawn) {
     gAllocs = 0;
     for (int i = 0; i < kCounted; ++i) {
@@ -167,10 +172,14 @@ std::vector<LevelFigures> VisitAll() {
   Game game;
   std::vector<LevelFigures> out;
   if (!game.ok()) return out;
-  // ZN_BENCH_LEVEL=N visits only level N (for a profiler).
-  const char* only = std::getenv("ZN_BENCH_LEVEL");
-  for (int n = 1; n <= game.levels(); ++n)
-    if (!only || std::atoi(only) == n) out.push_back(game.Visit(n));
+  // ZN_BENCH_LEVEL=N visits only level N, N-M the levels N to M in order (for a profiler).
+  int from = 1, to = game.levels();
+  if (const char* only = std::getenv("ZN_BENCH_LEVEL")) {
+    char* end = nullptr;
+    from = to = int(std::strtol(only, &end, 10));
+    if (end && *end == '-') to = std::atoi(end + 1);
+  }
+  for (int n = std::max(from, 1); n <= std::min(to, game.levels()); ++n) out.push_back(game.Visit(n));
   return out;
 }
 
@@ -199,6 +208,8 @@ void BM_EveryLevel(benchmark::State& state) {
       allocating += s;
     }
   }
+  if (std::getenv("ZN_BENCH_EACH"))  // every level's first visit, for comparing runs
+    for (const LevelFigures& f : figures) std::printf("level %d %.3f ms\n", f.level, f.firstVisitMs);
   std::vector<LevelFigures> byTime = figures;
   std::sort(byTime.begin(), byTime.end(), [](auto& a, auto& b) { return a.firstVisitMs > b.firstVisitMs; });
   // p99: the value 99 % of the visits stay at or under.

@@ -62,6 +62,7 @@ struct FrameBuffers {
   std::vector<int> order;
   std::vector<Renderer::DrawItem> list;
   Mesh mesh;
+  Mesh prepareMesh;  // Prepare's, apart from the frame's
   std::vector<SDL_Vertex> verts;
   std::vector<UprightQuad> quads;
 };
@@ -445,7 +446,33 @@ uint64_t Renderer::FrameSignature(SDL_Renderer* r) {
 
 std::vector<Renderer::DrawItem> Renderer::CollectDrawList() const { return CollectInto(Buffers()); }
 
-void Renderer::ReleaseTextures(SDL_Renderer* r) { ReleaseAllTextures(r); }
+void Renderer::ReleaseTextures(SDL_Renderer* r) {
+  ReleaseAllTextures(r);
+  if (Get().drawnWith_ == r) Get().drawnWith_ = nullptr;
+}
+
+bool Renderer::Prepare(GameObject* root, bool withChildren) {
+  SDL_Renderer* r = drawnWith_;
+  if (!r || !root) return false;
+  Projection proj = CurrentProjection();
+  const float unitToPx = proj.vp.width / (2 * proj.halfW);
+  Mesh& mesh = Buffers().prepareMesh;
+  auto visit = [&](auto& self, GameObject* go, bool top) -> void {
+    if (!top && !go->activeSelf()) return;
+    for (auto& c : go->components()) {
+      if (c->destroyPending() || !c->enabled()) continue;
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      Mat4 m;
+      if (!g || !PopulateItem({g, nullptr, 1, false, {}}, unitToPx, mesh, m)) continue;
+      for (const Mesh::Batch& b : mesh.batches)
+        if (b.pixels && b.indexCount > 0) b.pixels->Acquire(r, b.rasterScale, nullptr);
+    }
+    if (top && !withChildren) return;
+    for (int i = 0; i < go->childCount(); ++i) self(self, go->GetChild(i), false);
+  };
+  visit(visit, root, true);
+  return true;
+}
 
 uint64_t CurrentDrawFrame() { return Copies().frame; }
 
@@ -469,6 +496,7 @@ void ForgetScaledCopiesFor(SDL_Renderer* r) {
 
 void Renderer::Draw(SDL_Renderer* r) {
   stats_ = {};
+  drawnWith_ = r;
   Canvas::FitRootCanvases();
   Projection proj = CurrentProjection();
   SDL_Color lb = ToSdl(letterboxColor), bg = ToSdl(clearColor);
@@ -590,7 +618,7 @@ bool Renderer::RenderToPNG(const std::string& path, int w, int h) {
   } else {
     Draw(sw);
     SDL_RenderPresent(sw);
-    ReleaseAllTextures(sw);
+    ReleaseTextures(sw);
     SDL_DestroyRenderer(sw);
     std::string why;
     ok = WritePng(path, surface, why);

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 
 namespace zn {
 
+class GameObject;
 class Graphic;
 class Canvas;
 
@@ -42,6 +43,13 @@ class Renderer {
   // Forgets every texture made for r (call before destroying it).
   static void ReleaseTextures(SDL_Renderer* r);
 
+  // Makes ready, without drawing, what drawing `root` would need on the renderer last drawn with:
+  // text rasters and picture textures at the sizes they would show. root itself may be inactive (a
+  // tree that has not woken); below it, inactive objects are skipped as drawing skips them. Does
+  // nothing before the first Draw (a headless run rasterises nothing). False when it did nothing.
+  bool Prepare(GameObject* root, bool withChildren = true);
+  bool canPrepare() const { return drawnWith_ != nullptr; }
+
   // Renders one picture with the software renderer into an offscreen surface; no display needed.
   // The camera is set to w × h for the picture and restored afterwards.
   bool RenderToPNG(const std::string& path, int w, int h);
@@ -57,6 +65,7 @@ class Renderer {
 
  private:
   Stats stats_;
+  SDL_Renderer* drawnWith_ = nullptr;
 };
 
 // The lead's screenshot entry point: Renderer::Get().RenderToPNG.
