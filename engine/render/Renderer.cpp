@@ -63,6 +63,7 @@ struct FrameBuffers {
   std::vector<Renderer::DrawItem> list;
   Mesh mesh;
   Mesh prepareMesh;  // Prepare's, apart from the frame's
+  std::vector<SDL_Vertex> prepareVerts;
   std::vector<SDL_Vertex> verts;
   std::vector<UprightQuad> quads;
 };
@@ -204,14 +205,26 @@ SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src,
   return copy;
 }
 
+// A copy made ahead of its first draw (the next level prepared in idle frames) is kept this long
+// unused; its first draw ages it as any other.
+constexpr uint64_t kAheadKeepFrames = 3600;
+
 SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, int w, int h, Uint32 tint,
-                          bool now = false) {
+                          bool now = false, bool ahead = false) {
   CopyCache& cache = Copies();
   auto& list = cache.bySource[source];
   for (ScaledCopy& c : list) {
     if (c.renderer != r || c.w != w || c.h != h || c.tint != tint || c.src.x != src.x || c.src.y != src.y || c.src.w != src.w ||
         c.src.h != src.h)
       continue;
+    if (ahead) {
+      if (!c.texture && cache.pixels + long(w) * h <= kCopyBudget) {
+        c.texture = MakeCopy(r, source, src, w, h, tint);
+        if (c.texture) cache.pixels += long(w) * h;
+      }
+      if (c.texture) c.lastFrame = std::max(c.lastFrame, cache.frame + kAheadKeepFrames);
+      return c.texture;
+    }
     if (c.lastFrame == cache.frame) {
       ++c.uses;
     } else {
@@ -226,10 +239,11 @@ SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& 
     return c.texture;
   }
   list.push_back({r, src, w, h, tint, nullptr, cache.frame, 1, 1});
-  if (now && cache.pixels + long(w) * h <= kCopyBudget) {
+  if ((now || ahead) && cache.pixels + long(w) * h <= kCopyBudget) {
     ScaledCopy& c = list.back();
     c.texture = MakeCopy(r, source, src, w, h, tint);
     if (c.texture) cache.pixels += long(w) * h;
+    if (ahead) c.lastFrame = cache.frame + kAheadKeepFrames;
     return c.texture;
   }
   return nullptr;
@@ -350,6 +364,26 @@ void DrawUprightQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, bool flat, 
   }
 }
 
+// What DrawUprightQuad would copy for the software renderer, made now and kept for its first
+// draw; draws nothing. It follows DrawUprightQuad's choices (a choice it misses only costs that
+// copy being made when first drawn).
+void CopyUprightQuadAhead(SDL_Renderer* r, SDL_Texture* tex, bool flat, const UprightQuad& q, int outW, int outH) {
+  if (q.empty || !tex) return;
+  const SDL_Color c = q.color;
+  SDL_Rect px{int(std::lround(q.dst.x)), int(std::lround(q.dst.y)), 0, 0};
+  px.w = int(std::lround(q.dst.x + q.dst.w)) - px.x;
+  px.h = int(std::lround(q.dst.y + q.dst.h)) - px.y;
+  if (px.w <= 0 || px.h <= 0) return;
+  if (flat && (px.x < 0 || px.y < 0 || px.x + px.w > outW || px.y + px.h > outH)) {
+    SDL_Rect clip{0, 0, outW, outH}, visible;
+    if (SDL_IntersectRect(&px, &clip, &visible)) ScaledCopyOf(r, tex, q.src, visible.w, visible.h, 0xFFFFFF, false, true);
+    return;
+  }
+  bool tinted = (c.r & c.g & c.b) != 255;
+  if ((tinted || q.src.w != px.w || q.src.h != px.h) && long(px.w) * px.h <= 4096L * 4096L)
+    ScaledCopyOf(r, tex, q.src, px.w, px.h, (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, false, true);
+}
+
 }  // namespace
 
 Renderer& Renderer::Get() {
@@ -457,6 +491,12 @@ bool Renderer::Prepare(GameObject* root, bool withChildren) {
   Projection proj = CurrentProjection();
   const float unitToPx = proj.vp.width / (2 * proj.halfW);
   Mesh& mesh = Buffers().prepareMesh;
+  std::vector<SDL_Vertex>& verts = Buffers().prepareVerts;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
   auto visit = [&](auto& self, GameObject* go, bool top) -> void {
     if (!top && !go->activeSelf()) return;
     for (auto& c : go->components()) {
@@ -464,8 +504,25 @@ bool Renderer::Prepare(GameObject* root, bool withChildren) {
       auto* g = dynamic_cast<Graphic*>(c.get());
       Mat4 m;
       if (!g || !PopulateItem({g, nullptr, 1, false, {}}, unitToPx, mesh, m)) continue;
-      for (const Mesh::Batch& b : mesh.batches)
-        if (b.pixels && b.indexCount > 0) b.pixels->Acquire(r, b.rasterScale, nullptr);
+      verts.resize(mesh.vertices.size());
+      for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
+        Vec2 p = proj.ToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0}));
+        verts[i].position = {p.x, proj.pixelH - p.y};
+        verts[i].color = ToSdl(v.color);
+        verts[i].tex_coord = {v.uv.x, v.uv.y};
+      }
+      for (const Mesh::Batch& b : mesh.batches) {
+        if (!b.pixels || b.indexCount == 0) continue;
+        SDL_Texture* tex = b.pixels->Acquire(r, b.rasterScale, nullptr);
+        if (!tex || !software || b.indexCount % 6 != 0) continue;
+        const int* idx = mesh.indices.data() + b.firstIndex;
+        for (int k = 0; k < b.indexCount; k += 6) {
+          UprightQuad q;
+          if (!AsUprightQuad(tex, verts, idx + k, q)) break;
+          CopyUprightQuadAhead(r, tex, b.pixels->flat, q, outW, outH);
+        }
+      }
     }
     if (top && !withChildren) return;
     for (int i = 0; i < go->childCount(); ++i) self(self, go->GetChild(i), false);

@@ -106,6 +106,69 @@ SDL_Surface* ScaledEmoji(const std::u32string& cluster, int pixelSize) {
   return s;
 }
 
+// Rasters by what they show: labels with the same text, settings, box, language and pixel step
+// share one (the next level's labels prepared ahead, a level built again). The most recent ones are
+// held; older ones live while a label holds them.
+struct SharedRaster {
+  std::shared_ptr<Sprite::Pixels> plain, fixed;
+  Rect bounds;
+  float pxW = 0, pxH = 0;
+};
+
+struct RasterKey {
+  std::string text;
+  float fontSize, lineSpacing;
+  int alignment, wrap, overflow, minSize, maxSize;
+  bool bestFit, richText, bold;
+  float rectX, rectY;
+  int generation, step;
+  bool operator==(const RasterKey&) const = default;
+};
+
+struct RasterKeyHash {
+  size_t operator()(const RasterKey& k) const {
+    size_t h = std::hash<std::string>()(k.text);
+    auto mix = [&](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<float>()(k.fontSize));
+    mix(std::hash<float>()(k.rectX));
+    mix(std::hash<float>()(k.rectY));
+    mix(size_t(k.step) * 31 + size_t(k.generation) * 7 + size_t(k.alignment) * 3 + size_t(k.bold));
+    return h;
+  }
+};
+
+class RasterCache {
+ public:
+  std::shared_ptr<SharedRaster> Find(const RasterKey& k) {
+    auto it = all_.find(k);
+    if (it == all_.end()) return nullptr;
+    std::shared_ptr<SharedRaster> r = it->second.lock();
+    if (!r) all_.erase(it);
+    else Hold(r);
+    return r;
+  }
+  void Add(const RasterKey& k, const std::shared_ptr<SharedRaster>& r) {
+    if (all_.size() > 4 * kHeld) std::erase_if(all_, [](auto& e) { return e.second.expired(); });
+    all_[k] = r;
+    Hold(r);
+  }
+
+ private:
+  void Hold(const std::shared_ptr<SharedRaster>& r) {
+    held_[next_] = r;
+    next_ = (next_ + 1) % kHeld;
+  }
+  static constexpr size_t kHeld = 48;
+  std::unordered_map<RasterKey, std::weak_ptr<SharedRaster>, RasterKeyHash> all_;
+  std::shared_ptr<SharedRaster> held_[kHeld];
+  size_t next_ = 0;
+};
+
+RasterCache& Rasters() {
+  static auto& c = *new RasterCache();  // process lifetime
+  return c;
+}
+
 }  // namespace
 
 struct Text::Cache {
@@ -128,6 +191,7 @@ struct Text::Cache {
   // Raster: layers of untinted glyphs (take the label colour) and fixed-colour glyphs (tags, emoji).
   int rasterVersion = -1, rasterStep = 0;
   std::shared_ptr<Sprite::Pixels> plain, fixed;
+  std::shared_ptr<SharedRaster> shared;  // keeps the shared raster while this label shows it
   Rect bounds;  // layout units from the rectangle's top-left, y down
   float pxW = 0, pxH = 0;
 };
@@ -234,6 +298,55 @@ float Text::preferredHeight() const {
   return c.prefHeight;
 }
 
+void Text::RasteriseLayout(const TextLayoutResult& L, int step) {
+  Cache& c = *cache_;
+  float k = std::exp2(step / 16.0f);
+  int pixelSize = std::max(1, int(std::lround(L.fontSize * k)));
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (auto& g : L.glyphs) {
+    if (g.space) continue;
+    x0 = std::min(x0, g.x);
+    x1 = std::max(x1, g.x + g.advance);
+    y0 = std::min(y0, g.baseline - L.ascent);
+    y1 = std::max(y1, g.baseline - L.ascent + L.lineHeight);
+  }
+  if (x1 <= x0) return;
+  // A little margin for glyphs that overhang their advance (italic-like shapes, accents).
+  float margin = L.fontSize * 0.15f;
+  x0 -= margin; x1 += margin;
+  int pw = std::min(4096, int(std::ceil((x1 - x0) * k))), ph = std::min(4096, int(std::ceil((y1 - y0) * k)));
+  c.bounds = {x0, y0, x1 - x0, y1 - y0};
+  c.pxW = float(pw) / k;
+  c.pxH = float(ph) / k;
+  SDL_Surface* plain = nullptr;
+  SDL_Surface* fixed = nullptr;
+  TTF_Font* face = TextFaceStyled(gLanguage, pixelSize, bold);
+  TTF_Font* emojiFont = EmojiFont();
+  float emojiAscent = emojiFont ? float(TTF_FontAscent(emojiFont)) * pixelSize / kEmojiNativeSize : 0;
+  for (auto& g : L.glyphs) {
+    if (g.space || (g.tagged && g.color.a <= 0)) continue;
+    int gx = int(std::lround((g.x - x0) * k));
+    float basePx = (g.baseline - y0) * k;
+    SDL_Surface* src;
+    int gy;
+    if (g.emoji) {
+      src = ScaledEmoji(g.cluster, pixelSize);
+      gy = int(std::lround(basePx - emojiAscent));
+    } else {
+      src = face ? GlyphSurface(face, pixelSize, g.cluster) : nullptr;
+      gy = face ? int(std::lround(basePx)) - TTF_FontAscent(face) : 0;
+    }
+    if (!src) continue;
+    bool isFixed = g.tagged || g.emoji;
+    SDL_Surface*& layer = isFixed ? fixed : plain;
+    if (!layer) layer = NewSurface(pw, ph);
+    Color tint = !g.tagged ? Color::White() : g.emoji ? Color::White().WithAlpha(g.color.a) : g.color;
+    BlendOnto(layer, src, gx, gy, tint);
+  }
+  if (plain) { c.plain = std::make_shared<Sprite::Pixels>(); c.plain->native = plain; }
+  if (fixed) { c.fixed = std::make_shared<Sprite::Pixels>(); c.fixed->native = fixed; }
+}
+
 void Text::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
   RectTransform* rt = rectTransform();
   if (!rt || text_.empty()) return;
@@ -246,51 +359,23 @@ void Text::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
     c.rasterStep = step;
     c.plain.reset();
     c.fixed.reset();
-    float k = std::exp2(step / 16.0f);
-    int pixelSize = std::max(1, int(std::lround(L.fontSize * k)));
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (auto& g : L.glyphs) {
-      if (g.space) continue;
-      x0 = std::min(x0, g.x);
-      x1 = std::max(x1, g.x + g.advance);
-      y0 = std::min(y0, g.baseline - L.ascent);
-      y1 = std::max(y1, g.baseline - L.ascent + L.lineHeight);
+    const TextSettings& ks = c.settings;
+    RasterKey key{c.text, ks.fontSize, ks.lineSpacing, int(ks.alignment), int(ks.horizontalOverflow),
+                  int(ks.verticalOverflow), ks.minSize, ks.maxSize, ks.bestFit, ks.richText, c.bold,
+                  c.rect.x, c.rect.y, c.generation, step};
+    if (std::shared_ptr<SharedRaster> shared = Rasters().Find(key)) {
+      c.plain = shared->plain;
+      c.fixed = shared->fixed;
+      c.bounds = shared->bounds;
+      c.pxW = shared->pxW;
+      c.pxH = shared->pxH;
+      c.shared = std::move(shared);
+    } else {
+      RasteriseLayout(L, step);
+      auto made = std::make_shared<SharedRaster>(SharedRaster{c.plain, c.fixed, c.bounds, c.pxW, c.pxH});
+      Rasters().Add(key, made);
+      c.shared = std::move(made);
     }
-    if (x1 <= x0) return;
-    // A little margin for glyphs that overhang their advance (italic-like shapes, accents).
-    float margin = L.fontSize * 0.15f;
-    x0 -= margin; x1 += margin;
-    int pw = std::min(4096, int(std::ceil((x1 - x0) * k))), ph = std::min(4096, int(std::ceil((y1 - y0) * k)));
-    c.bounds = {x0, y0, x1 - x0, y1 - y0};
-    c.pxW = float(pw) / k;
-    c.pxH = float(ph) / k;
-    SDL_Surface* plain = nullptr;
-    SDL_Surface* fixed = nullptr;
-    TTF_Font* face = TextFaceStyled(gLanguage, pixelSize, bold);
-    TTF_Font* emojiFont = EmojiFont();
-    float emojiAscent = emojiFont ? float(TTF_FontAscent(emojiFont)) * pixelSize / kEmojiNativeSize : 0;
-    for (auto& g : L.glyphs) {
-      if (g.space || (g.tagged && g.color.a <= 0)) continue;
-      int gx = int(std::lround((g.x - x0) * k));
-      float basePx = (g.baseline - y0) * k;
-      SDL_Surface* src;
-      int gy;
-      if (g.emoji) {
-        src = ScaledEmoji(g.cluster, pixelSize);
-        gy = int(std::lround(basePx - emojiAscent));
-      } else {
-        src = face ? GlyphSurface(face, pixelSize, g.cluster) : nullptr;
-        gy = face ? int(std::lround(basePx)) - TTF_FontAscent(face) : 0;
-      }
-      if (!src) continue;
-      bool isFixed = g.tagged || g.emoji;
-      SDL_Surface*& layer = isFixed ? fixed : plain;
-      if (!layer) layer = NewSurface(pw, ph);
-      Color tint = !g.tagged ? Color::White() : g.emoji ? Color::White().WithAlpha(g.color.a) : g.color;
-      BlendOnto(layer, src, gx, gy, tint);
-    }
-    if (plain) { c.plain = std::make_shared<Sprite::Pixels>(); c.plain->native = plain; }
-    if (fixed) { c.fixed = std::make_shared<Sprite::Pixels>(); c.fixed->native = fixed; }
   }
   if (!c.plain && !c.fixed) return;
   Rect r = rt->rect();

@@ -58,6 +58,8 @@ class Text : public Graphic, public ILayoutElement, public ITextLabel {
 
  private:
   struct Cache;
+  // The layers of untinted and fixed-colour glyphs for the layout at a pixel step.
+  void RasteriseLayout(const TextLayoutResult& L, int step);
   std::string text_;
   std::unique_ptr<Cache> cache_;
   int layoutCount_ = 0;

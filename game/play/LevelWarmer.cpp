@@ -44,7 +44,8 @@ LevelWarmer::~LevelWarmer() { DropRehearsal(); }
 void LevelWarmer::DropRehearsal() {
   if (rehearsal_) GameObject::Destroy(rehearsal_.get());
   rehearsal_ = nullptr;
-  nextPart_ = -1;
+  parts_.clear();
+  nextPart_ = 0;
 }
 
 void LevelWarmer::Prepare(std::string templatePath, std::string question, std::string title, GameObject* parent) {
@@ -127,20 +128,24 @@ bool LevelWarmer::RunPiece() {
           if (Text* label = q->GetComponent<Text>()) label->SetText(question_);
         if (GameObject* l = rehearsal_->Find("ContentBG/Level"))
           if (Text* label = l->GetComponent<Text>()) label->SetText(title_);
-        nextPart_ = -1;
+        // Objects in drawing order, those switched off left out as drawing leaves them out.
+        parts_.clear();
+        auto collect = [&](auto& self, GameObject* g) -> void {
+          parts_.push_back(g);
+          for (int i = 0; i < g->childCount(); ++i)
+            if (g->GetChild(i)->activeSelf()) self(self, g->GetChild(i));
+        };
+        collect(collect, rehearsal_.get());
+        nextPart_ = 0;
         return true;
       }
-      GameObject* root = rehearsal_.get();
-      if (nextPart_ < 0) {
-        Renderer::Get().Prepare(root, false);
-      } else if (nextPart_ < root->childCount()) {
-        Renderer::Get().Prepare(root->GetChild(nextPart_));
-      } else {
-        DropRehearsal();
-        stage_ = Stage::Done;
+      // One object's pictures a piece; the tree is the warmer's own and nothing else changes it.
+      if (nextPart_ < int(parts_.size())) {
+        Renderer::Get().Prepare(parts_[size_t(nextPart_++)], false);
         return true;
       }
-      ++nextPart_;
+      DropRehearsal();
+      stage_ = Stage::Done;
       return true;
     }
     case Stage::Done: return false;

@@ -45,7 +45,8 @@ class LevelWarmer {
   void DropRehearsal();
   std::string path_, question_, title_;
   zn::Ref<zn::GameObject> parent_, rehearsal_;
-  int nextPart_ = -1;  // -1: the rehearsal's root itself, then its children
+  std::vector<zn::GameObject*> parts_;  // the sleeping copy's objects, prepared one a piece
+  int nextPart_ = 0;
   std::vector<std::string> sprites_;
   size_t nextSprite_ = 0;
   int idleFrames_ = 0;
