@@ -159,6 +159,7 @@ struct ScaledCopy {
   uint64_t lastFrame;
   int streak;  // consecutive frames drawn at this size and tint
   int uses;    // draws in the last frame
+  bool ahead = false;  // made for a level prepared ahead, not drawn yet: kept until drawn or forgotten
 };
 
 struct CopyCache {
@@ -205,10 +206,6 @@ SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src,
   return copy;
 }
 
-// A copy made ahead of its first draw (the next level prepared in idle frames) is kept this long
-// unused; its first draw ages it as any other.
-constexpr uint64_t kAheadKeepFrames = 3600;
-
 SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, int w, int h, Uint32 tint,
                           bool now = false, bool ahead = false) {
   CopyCache& cache = Copies();
@@ -221,10 +218,11 @@ SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& 
       if (!c.texture && cache.pixels + long(w) * h <= kCopyBudget) {
         c.texture = MakeCopy(r, source, src, w, h, tint);
         if (c.texture) cache.pixels += long(w) * h;
+        c.ahead = c.texture != nullptr;
       }
-      if (c.texture) c.lastFrame = std::max(c.lastFrame, cache.frame + kAheadKeepFrames);
       return c.texture;
     }
+    c.ahead = false;
     if (c.lastFrame == cache.frame) {
       ++c.uses;
     } else {
@@ -243,7 +241,7 @@ SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& 
     ScaledCopy& c = list.back();
     c.texture = MakeCopy(r, source, src, w, h, tint);
     if (c.texture) cache.pixels += long(w) * h;
-    if (ahead) c.lastFrame = cache.frame + kAheadKeepFrames;
+    c.ahead = ahead && c.texture;
     return c.texture;
   }
   return nullptr;
@@ -256,6 +254,7 @@ void SweepCopies() {
   CopyCache& cache = Copies();
   for (auto& [source, list] : cache.bySource)
     std::erase_if(list, [&](ScaledCopy& c) {
+      if (c.ahead) return false;
       bool stale = c.texture ? c.lastFrame + kCopyKeepFrames < cache.frame : c.lastFrame + 1 < cache.frame;
       if (stale) DestroyCopy(c);
       return stale;
@@ -483,6 +482,14 @@ std::vector<Renderer::DrawItem> Renderer::CollectDrawList() const { return Colle
 void Renderer::ReleaseTextures(SDL_Renderer* r) {
   ReleaseAllTextures(r);
   if (Get().drawnWith_ == r) Get().drawnWith_ = nullptr;
+}
+
+void Renderer::ForgetPrepared() {
+  for (auto& [source, list] : Copies().bySource)
+    std::erase_if(list, [](ScaledCopy& c) {
+      if (c.ahead) DestroyCopy(c);
+      return c.ahead;
+    });
 }
 
 bool Renderer::Prepare(GameObject* root, bool withChildren) {

@@ -49,6 +49,9 @@ class Renderer {
   // nothing before the first Draw (a headless run rasterises nothing). False when it did nothing.
   bool Prepare(GameObject* root, bool withChildren = true);
   bool canPrepare() const { return drawnWith_ != nullptr; }
+  // Drops what Prepare made that has not been drawn yet (scaled copies are kept for their first
+  // draw until then): a new preparation replaces the last one's leftovers.
+  static void ForgetPrepared();
 
   // Renders one picture with the software renderer into an offscreen surface; no display needed.
   // The camera is set to w × h for the picture and restored afterwards.

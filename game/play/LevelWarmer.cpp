@@ -122,6 +122,7 @@ bool LevelWarmer::RunPiece() {
           stage_ = Stage::Done;
           return false;
         }
+        Renderer::ForgetPrepared();
         rehearsal_ = InstantiateDormant(*t, parent_.get());
         // The labels the level page fills in when it starts.
         if (GameObject* q = rehearsal_->Find("ContentName"))
