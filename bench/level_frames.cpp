@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -168,7 +169,10 @@ class Game {
   bool ok_ = false;
 };
 
-std::vector<LevelFigures> VisitAll() {
+// warm: as players meet the levels, each prepared while the one before sits idle; otherwise every
+// level is reached cold, as from the level select.
+std::vector<LevelFigures> VisitAll(bool warm) {
+  ContentController::warmNextLevel = warm;
   Game game;
   std::vector<LevelFigures> out;
   if (!game.ok()) return out;
@@ -183,9 +187,76 @@ std::vector<LevelFigures> VisitAll() {
   return out;
 }
 
+std::vector<LevelFigures> ByTime(std::vector<LevelFigures> figures) {
+  std::sort(figures.begin(), figures.end(), [](auto& a, auto& b) { return a.firstVisitMs > b.firstVisitMs; });
+  return figures;
+}
+
+// p99: the value 99 % of the visits stay at or under.
+double P99(const std::vector<LevelFigures>& byTime) {
+  size_t rank = size_t(std::ceil(0.99 * double(byTime.size())));
+  return byTime[byTime.size() - rank].firstVisitMs;
+}
+
+// In a child process of its own, so that neither run finds the other's caches filled.
+std::vector<LevelFigures> VisitAllApart(bool warm) {
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  std::fflush(nullptr);
+  pid_t child = ::fork();
+  if (child < 0) return {};
+  if (child == 0) {
+    ::close(fds[0]);
+    std::vector<LevelFigures> figures = VisitAll(warm);
+    const char* p = reinterpret_cast<const char*>(figures.data());
+    size_t left = figures.size() * sizeof(LevelFigures);
+    while (left > 0) {
+      ssize_t n = ::write(fds[1], p, left);
+      if (n <= 0) break;
+      p += n;
+      left -= size_t(n);
+    }
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::vector<LevelFigures> figures;
+  LevelFigures f;
+  size_t have = 0;
+  char* into = reinterpret_cast<char*>(&f);
+  for (ssize_t n; (n = ::read(fds[0], into + have, sizeof f - have)) > 0;) {
+    have += size_t(n);
+    if (have == sizeof f) {
+      figures.push_back(f);
+      have = 0;
+    }
+  }
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return figures;
+}
+
+void BM_EveryLevelColdJump(benchmark::State& state) {
+  std::vector<LevelFigures> figures;
+  for (auto _ : state) figures = VisitAllApart(false);
+  if (figures.empty()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  std::vector<LevelFigures> byTime = ByTime(figures);
+  double p99 = P99(byTime), median = byTime[byTime.size() / 2].firstVisitMs;
+  state.counters["cold_jump_p99_ms"] = p99;
+  state.counters["cold_jump_median_ms"] = median;
+  std::printf("cold jump (no warming) p99 %.2f ms, median %.2f ms; slowest:", p99, median);
+  for (size_t i = 0; i < std::min<size_t>(5, byTime.size()); ++i)
+    std::printf(" %d (%.2f ms)", byTime[i].level, byTime[i].firstVisitMs);
+  std::printf("\n");
+}
+BENCHMARK(BM_EveryLevelColdJump)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_EveryLevel(benchmark::State& state) {
   std::vector<LevelFigures> figures;
-  for (auto _ : state) figures = VisitAll();
+  for (auto _ : state) figures = VisitAll(true);
   if (figures.empty()) {
     state.SkipWithError("the game did not start");
     return;
@@ -210,11 +281,8 @@ void BM_EveryLevel(benchmark::State& state) {
   }
   if (std::getenv("ZN_BENCH_EACH"))  // every level's first visit, for comparing runs
     for (const LevelFigures& f : figures) std::printf("level %d %.3f ms\n", f.level, f.firstVisitMs);
-  std::vector<LevelFigures> byTime = figures;
-  std::sort(byTime.begin(), byTime.end(), [](auto& a, auto& b) { return a.firstVisitMs > b.firstVisitMs; });
-  // p99: the value 99 % of the visits stay at or under.
-  size_t rank = size_t(std::ceil(0.99 * double(figures.size())));
-  double p99 = byTime[figures.size() - rank].firstVisitMs;
+  std::vector<LevelFigures> byTime = ByTime(figures);
+  double p99 = P99(byTime);
   state.counters["levels"] = double(figures.size());
   state.counters["first_visit_p99_ms"] = p99;
   state.counters["first_visit_max_ms"] = byTime.front().firstVisitMs;
