@@ -113,6 +113,26 @@ struct SharedRaster {
   std::shared_ptr<Sprite::Pixels> plain, fixed;
   Rect bounds;
   float pxW = 0, pxH = 0;
+  // Labels showing it now. A raster is handed only to a label when no other shows it: two equal
+  // labels on one screen keep a picture each, and so draw exactly as they always have.
+  int labels = 0;
+};
+
+// A label's claim on a shared raster.
+class RasterHold {
+ public:
+  RasterHold() = default;
+  RasterHold(const RasterHold&) = delete;
+  RasterHold& operator=(const RasterHold&) = delete;
+  ~RasterHold() { Set(nullptr); }
+  void Set(std::shared_ptr<SharedRaster> r) {
+    if (raster_) --raster_->labels;
+    raster_ = std::move(r);
+    if (raster_) ++raster_->labels;
+  }
+
+ private:
+  std::shared_ptr<SharedRaster> raster_;
 };
 
 struct RasterKey {
@@ -139,12 +159,17 @@ struct RasterKeyHash {
 
 class RasterCache {
  public:
+  // A raster no label shows at the moment.
   std::shared_ptr<SharedRaster> Find(const RasterKey& k) {
     auto it = all_.find(k);
     if (it == all_.end()) return nullptr;
     std::shared_ptr<SharedRaster> r = it->second.lock();
-    if (!r) all_.erase(it);
-    else Hold(r);
+    if (!r) {
+      all_.erase(it);
+      return nullptr;
+    }
+    if (r->labels > 0) return nullptr;
+    Hold(r);
     return r;
   }
   void Add(const RasterKey& k, const std::shared_ptr<SharedRaster>& r) {
@@ -191,7 +216,7 @@ struct Text::Cache {
   // Raster: layers of untinted glyphs (take the label colour) and fixed-colour glyphs (tags, emoji).
   int rasterVersion = -1, rasterStep = 0;
   std::shared_ptr<Sprite::Pixels> plain, fixed;
-  std::shared_ptr<SharedRaster> shared;  // keeps the shared raster while this label shows it
+  RasterHold shared;  // the shared raster this label shows
   Rect bounds;  // layout units from the rectangle's top-left, y down
   float pxW = 0, pxH = 0;
 };
@@ -359,6 +384,7 @@ void Text::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
     c.rasterStep = step;
     c.plain.reset();
     c.fixed.reset();
+    c.shared.Set(nullptr);
     const TextSettings& ks = c.settings;
     RasterKey key{c.text, ks.fontSize, ks.lineSpacing, int(ks.alignment), int(ks.horizontalOverflow),
                   int(ks.verticalOverflow), ks.minSize, ks.maxSize, ks.bestFit, ks.richText, c.bold,
@@ -369,12 +395,12 @@ void Text::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
       c.bounds = shared->bounds;
       c.pxW = shared->pxW;
       c.pxH = shared->pxH;
-      c.shared = std::move(shared);
+      c.shared.Set(std::move(shared));
     } else {
       RasteriseLayout(L, step);
       auto made = std::make_shared<SharedRaster>(SharedRaster{c.plain, c.fixed, c.bounds, c.pxW, c.pxH});
       Rasters().Add(key, made);
-      c.shared = std::move(made);
+      c.shared.Set(std::move(made));
     }
   }
   if (!c.plain && !c.fixed) return;
