@@ -1,5 +1,5 @@
 // Every level of the game, as a player meets it: the first visit (the switch and its first frame,
-// drawn by the software renderer at 750 × 1334) timed, then heap allocations counted over steady
+// drawn by the software renderer at 750 × 1334, into a surface of our own as screenshots are) timed, then heap allocations counted over steady
 // frames, undrawn (headless) and drawn. Prints the p99 of the first visits with the slowest levels,
 // and the levels that still allocate.
 // Replacing the global allocator confuses two of GCC's flow warnings (malloc/free pairs seen through
@@ -98,7 +98,7 @@ class Game {
     std::string error;
     ok_ = !StartupFailed() && host_.WaitForGameScreen(error);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    renderer_ = Renderer::CreateSoftwareRenderer(surface_);
   }
   ~Game() {
     Renderer::ReleaseTextures(renderer_);

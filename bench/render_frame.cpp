@@ -1,5 +1,6 @@
 // One frame of a busy layout (150 objects, 30 labels, 20 emoji) drawn with the software renderer at
-// 750 × 1334, and with an accelerated renderer where one exists. The animated variant resizes every
+// 750 × 1334 (into a surface of our own, as screenshots are), and with an accelerated renderer where
+// one exists. The animated variant resizes every
 // picture every frame, so nothing can be drawn from the renderer's steady copies.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -80,7 +81,7 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* r, bool animated = false)
 void BM_SoftwareFrame(benchmark::State& state) {
   Camera::main()->SetScreen(750, 1334);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  SDL_Renderer* r = Renderer::CreateSoftwareRenderer(s);
   DrawFrames(state, r);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);
@@ -90,7 +91,7 @@ BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
 void BM_SoftwareFrameAnimated(benchmark::State& state) {
   Camera::main()->SetScreen(750, 1334);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  SDL_Renderer* r = Renderer::CreateSoftwareRenderer(s);
   DrawFrames(state, r, true);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);

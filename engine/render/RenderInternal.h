@@ -35,7 +35,8 @@ struct Sprite::Pixels {
   struct Tex {
     SDL_Renderer* renderer;
     int step;
-    SDL_Texture* texture;
+    SDL_Texture* texture;  // null until a renderer drawing through SDL needs it
+    SDL_Surface* surface;  // the raster's own pixels, kept where the renderer blits them itself
     bool opaque;
     uint64_t lastFrame;  // the renderer's frame it was last drawn in
   };
@@ -43,6 +44,9 @@ struct Sprite::Pixels {
 
   // A texture for drawing at `scale` screen pixels per sprite pixel.
   SDL_Texture* Acquire(SDL_Renderer* r, float scale, bool* opaque = nullptr);
+  // The raster for drawing at `scale` on r with its pixels kept (a texture only when `texture`), or
+  // null when it cannot be made.
+  Tex* AcquireRaster(SDL_Renderer* r, float scale, bool texture);
   void ReleaseFor(SDL_Renderer* r);
 };
 
@@ -54,9 +58,9 @@ uint64_t CurrentDrawFrame();
 
 // Frees every cached texture that belongs to r (before r is destroyed).
 void ReleaseAllTextures(SDL_Renderer* r);
-// The renderer keeps pre-scaled copies of textures; these drop them (before a source texture or a
-// renderer goes away).
-void ForgetScaledCopies(SDL_Texture* source);
+// The renderer keeps pre-scaled copies of textures and rasters; these drop them (before a source
+// texture or surface or a renderer goes away).
+void ForgetScaledCopies(const void* source);
 void ForgetScaledCopiesFor(SDL_Renderer* r);
 
 // Scale steps of a quarter octave, so a tweened size re-rasterises a few times, not every frame.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderInternal.h"
+#include "engine/render/SoftBlit.h"
 
 namespace zn {
 
@@ -156,6 +158,7 @@ struct ScaledCopy {
   int w, h;
   Uint32 tint;           // 0xRRGGBB baked into the copy
   SDL_Texture* texture;  // null until the size has been seen often enough
+  SDL_Surface* surface;  // instead of the texture where the renderer blits itself (never tinted)
   uint64_t lastFrame;
   int streak;  // consecutive frames drawn at this size and tint
   int uses;    // draws in the last frame
@@ -163,7 +166,7 @@ struct ScaledCopy {
 };
 
 struct CopyCache {
-  std::unordered_map<SDL_Texture*, std::vector<ScaledCopy>> bySource;
+  std::unordered_map<const void*, std::vector<ScaledCopy>> bySource;  // a texture or a raster
   uint64_t frame = 1;
   long pixels = 0;
 };
@@ -178,10 +181,34 @@ constexpr int kCopyAfterFrames = 3;      // frames running at one size before a 
 constexpr int kCopyKeepFrames = 3;       // an unused copy lives this long
 
 void DestroyCopy(ScaledCopy& c) {
-  if (!c.texture) return;
-  SDL_DestroyTexture(c.texture);
+  if (!c.texture && !c.surface) return;
+  if (c.texture) SDL_DestroyTexture(c.texture);
+  if (c.surface) SDL_FreeSurface(c.surface);
   Copies().pixels -= long(c.w) * c.h;
   c.texture = nullptr;
+  c.surface = nullptr;
+}
+
+// Pixels our blitter reads as they are (every raster is made so; anything else goes through SDL).
+bool Blittable(const SDL_Surface* s) {
+  return s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s) && (s->pitch & 3) == 0;
+}
+
+PixelSource SourceOf(SDL_Surface* s) {
+  return {static_cast<const uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h};
+}
+
+// The raster's part `src` scaled to w × h into a picture of its own, drawn later unscaled: the same
+// pixels the scaled draw would give.
+SDL_Surface* MakeSurfaceCopy(SDL_Surface* source, const SDL_Rect& src, int w, int h) {
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!copy) return nullptr;
+  BlitOp op;
+  op.src = {src.x, src.y, src.w, src.h};
+  op.dst = op.clip = {0, 0, w, h};
+  op.blend = false;
+  BlitPicture(SourceOf(source), {static_cast<uint32_t*>(copy->pixels), copy->pitch / 4, w, h}, op);
+  return copy;
 }
 
 SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, int w, int h, Uint32 tint) {
@@ -206,21 +233,32 @@ SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src,
   return copy;
 }
 
-SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, int w, int h, Uint32 tint,
-                          bool now = false, bool ahead = false) {
+// A texture copy of `source`, or with `raster` a copy of that surface (untinted). Null until the size
+// has been drawn often enough, or at once `ahead` of its first draw (kept until drawn).
+template <class Made>
+Made* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, int w, int h, Uint32 tint, bool now = false,
+                   SDL_Surface* raster = nullptr, bool ahead = false) {
   CopyCache& cache = Copies();
-  auto& list = cache.bySource[source];
+  auto& list = cache.bySource[raster ? static_cast<const void*>(raster) : source];
+  auto make = [&](ScaledCopy& c) {
+    if (raster) c.surface = MakeSurfaceCopy(raster, src, w, h);
+    else c.texture = MakeCopy(r, source, src, w, h, tint);
+    if (c.texture || c.surface) cache.pixels += long(w) * h;
+  };
+  auto made = [&](ScaledCopy& c) -> Made* {
+    if constexpr (std::is_same_v<Made, SDL_Surface>) return c.surface;
+    else return c.texture;
+  };
   for (ScaledCopy& c : list) {
     if (c.renderer != r || c.w != w || c.h != h || c.tint != tint || c.src.x != src.x || c.src.y != src.y || c.src.w != src.w ||
         c.src.h != src.h)
       continue;
     if (ahead) {
-      if (!c.texture && cache.pixels + long(w) * h <= kCopyBudget) {
-        c.texture = MakeCopy(r, source, src, w, h, tint);
-        if (c.texture) cache.pixels += long(w) * h;
-        c.ahead = c.texture != nullptr;
+      if (!c.texture && !c.surface && cache.pixels + long(w) * h <= kCopyBudget) {
+        make(c);
+        c.ahead = c.texture || c.surface;
       }
-      return c.texture;
+      return made(c);
     }
     c.ahead = false;
     if (c.lastFrame == cache.frame) {
@@ -230,19 +268,16 @@ SDL_Texture* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& 
       c.uses = 1;
       c.lastFrame = cache.frame;
     }
-    if (!c.texture && (c.streak >= kCopyAfterFrames || c.uses >= 2) && cache.pixels + long(w) * h <= kCopyBudget) {
-      c.texture = MakeCopy(r, source, src, w, h, tint);
-      if (c.texture) cache.pixels += long(w) * h;
-    }
-    return c.texture;
+    if (!c.texture && !c.surface && (c.streak >= kCopyAfterFrames || c.uses >= 2) &&
+        cache.pixels + long(w) * h <= kCopyBudget)
+      make(c);
+    return made(c);
   }
-  list.push_back({r, src, w, h, tint, nullptr, cache.frame, 1, 1});
+  list.push_back({r, src, w, h, tint, nullptr, nullptr, cache.frame, 1, 1});
   if ((now || ahead) && cache.pixels + long(w) * h <= kCopyBudget) {
-    ScaledCopy& c = list.back();
-    c.texture = MakeCopy(r, source, src, w, h, tint);
-    if (c.texture) cache.pixels += long(w) * h;
-    c.ahead = ahead && c.texture;
-    return c.texture;
+    make(list.back());
+    list.back().ahead = ahead && (list.back().texture || list.back().surface);
+    return made(list.back());
   }
   return nullptr;
 }
@@ -255,7 +290,7 @@ void SweepCopies() {
   for (auto& [source, list] : cache.bySource)
     std::erase_if(list, [&](ScaledCopy& c) {
       if (c.ahead) return false;
-      bool stale = c.texture ? c.lastFrame + kCopyKeepFrames < cache.frame : c.lastFrame + 1 < cache.frame;
+      bool stale = c.texture || c.surface ? c.lastFrame + kCopyKeepFrames < cache.frame : c.lastFrame + 1 < cache.frame;
       if (stale) DestroyCopy(c);
       return stale;
     });
@@ -265,7 +300,8 @@ void SweepCopies() {
 
 
 // False when the quad is turned, sheared or unevenly coloured.
-bool AsUprightQuad(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const int* idx, UprightQuad& q) {
+// tw × th: the texture's pixels (0 × 0: untextured).
+bool AsUprightQuad(int tw, int th, const std::vector<SDL_Vertex>& v, const int* idx, UprightQuad& q) {
   // Quads from Mesh::AddQuad: (a, b, d), (a, d, e) with a bottom-left, b top-left, d top-right, e bottom-right.
   if (idx[3] != idx[0] || idx[4] != idx[2]) return false;
   const SDL_Vertex &a = v[idx[0]], &b = v[idx[1]], &d = v[idx[2]], &e = v[idx[5]];
@@ -283,9 +319,7 @@ bool AsUprightQuad(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const int
   q.color = a.color;
   q.dst = {std::min(a.position.x, d.position.x), std::min(a.position.y, d.position.y), std::fabs(w), std::fabs(h)};
   q.empty = std::fabs(w) < 1e-3f || std::fabs(h) < 1e-3f;
-  if (!tex || q.empty) return true;
-  int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  if (tw == 0 || q.empty) return true;
   float u0 = a.tex_coord.x, u1 = d.tex_coord.x, vBottom = a.tex_coord.y, vTop = d.tex_coord.y;
   bool flipH = (w < 0) != (u1 < u0), flipV = (h < 0) != (vTop > vBottom);
   // A stretched middle piece of a sliced panel may span less than a texel: it repeats the one it is on.
@@ -333,7 +367,7 @@ void DrawUprightQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, bool flat, 
       SDL_IntersectRect(&clip, &cr, &clip);
     }
     if (!SDL_IntersectRect(&px, &clip, &visible)) return;
-    if (SDL_Texture* copy = ScaledCopyOf(r, tex, q.src, visible.w, visible.h, 0xFFFFFF, true)) {
+    if (SDL_Texture* copy = ScaledCopyOf<SDL_Texture>(r, tex, q.src, visible.w, visible.h, 0xFFFFFF, true)) {
       SDL_SetTextureBlendMode(copy, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(copy, c.a);
@@ -345,7 +379,7 @@ void DrawUprightQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, bool flat, 
   bool tinted = (c.r & c.g & c.b) != 255;
   if (software && (tinted || q.src.w != px.w || q.src.h != px.h) && long(px.w) * px.h <= 4096L * 4096L) {
     Uint32 tint = (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
-    if (SDL_Texture* copy = ScaledCopyOf(r, tex, q.src, px.w, px.h, tint)) {
+    if (SDL_Texture* copy = ScaledCopyOf<SDL_Texture>(r, tex, q.src, px.w, px.h, tint)) {
       tex = copy;
       src = nullptr;
       mr = mg = mb = 255;
@@ -363,6 +397,82 @@ void DrawUprightQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, bool flat, 
   }
 }
 
+// ---- drawing straight into a software renderer's surface -----------------------------------------
+// SDL's software renderer scales a tinted or blended picture into a fresh scratch surface on every
+// copy and blends it with a generic per-pixel loop. Where we know the surface it draws into, upright
+// quads are drawn into its pixels here instead, from the rasters' own pixels (no texture), with the
+// same sampling and rounding.
+
+// Software renderers drawing into surfaces made for them (screenshots, benches).
+std::vector<std::pair<SDL_Renderer*, SDL_Surface*>>& SurfaceRenderers() {
+  static auto& v = *new std::vector<std::pair<SDL_Renderer*, SDL_Surface*>>();  // process lifetime
+  return v;
+}
+
+struct DirectTarget {
+  SDL_Surface* surface = nullptr;  // null: draw through SDL
+  PixelTarget px;
+};
+
+// The surface r draws into, when pictures may be blitted into it directly: r is a software renderer
+// drawing straight (no target texture, viewport, scale) into a 32-bit RGB surface of its output size.
+DirectTarget DirectTargetOf(SDL_Renderer* r, bool software, int outW, int outH) {
+  DirectTarget t;
+  if (!software || SDL_GetRenderTarget(r)) return t;
+  SDL_Surface* s = nullptr;
+  for (auto& [renderer, surface] : SurfaceRenderers())
+    if (renderer == r) s = surface;
+  if (!s) {
+    SDL_Window* w = SDL_RenderGetWindow(r);
+    s = w ? SDL_GetWindowSurface(w) : nullptr;
+  }
+  if (!s || s->w != outW || s->h != outH || (s->pitch & 3) != 0 || SDL_MUSTLOCK(s)) return t;
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888) return t;
+  SDL_Rect vp;
+  SDL_RenderGetViewport(r, &vp);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  if (vp.x != 0 || vp.y != 0 || vp.w != outW || vp.h != outH || sx != 1 || sy != 1) return t;
+  t.surface = s;
+  t.px = {static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h};
+  return t;
+}
+
+// An upright quad drawn into the target's pixels (as DrawUprightQuad draws it through SDL). r's queued
+// drawing must have been flushed.
+void DrawUprightQuadDirect(SDL_Renderer* r, const DirectTarget& t, const Sprite::Pixels::Tex* raster, bool flat,
+                           const UprightQuad& q, const PixelRect& clip) {
+  if (q.empty) return;
+  const SDL_Color c = q.color;
+  const PixelRect px{int(std::lround(q.dst.x)), int(std::lround(q.dst.y)),
+                     int(std::lround(q.dst.x + q.dst.w)) - int(std::lround(q.dst.x)),
+                     int(std::lround(q.dst.y + q.dst.h)) - int(std::lround(q.dst.y))};
+  if (px.w <= 0 || px.h <= 0) return;
+  if (!raster) {
+    FillPixels(t.px, px, clip, Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b, c.a != 255);
+    return;
+  }
+  BlitOp op;
+  op.src = {q.src.x, q.src.y, q.src.w, q.src.h};
+  op.dst = px;
+  op.clip = clip;
+  op.r = c.r, op.g = c.g, op.b = c.b, op.a = c.a;
+  op.blend = !(raster->opaque && c.a == 255);
+  op.flipH = (q.flip & SDL_FLIP_HORIZONTAL) != 0;
+  op.flipV = (q.flip & SDL_FLIP_VERTICAL) != 0;
+  PixelSource from = SourceOf(raster->surface);
+  // Every pixel of a flat picture is the same: one of them, stretched, is the whole.
+  if (flat) op.src.w = op.src.h = 1;
+  bool scaled = op.src.w != px.w || op.src.h != px.h;
+  if (scaled && !flat && long(px.w) * px.h <= 4096L * 4096L) {
+    if (SDL_Surface* copy = ScaledCopyOf<SDL_Surface>(r, nullptr, q.src, px.w, px.h, 0xFFFFFF, false, raster->surface)) {
+      from = SourceOf(copy);
+      op.src = {0, 0, px.w, px.h};
+    }
+  }
+  BlitPicture(from, t.px, op);
+}
+
 // What DrawUprightQuad would copy for the software renderer, made now and kept for its first
 // draw; draws nothing. It follows DrawUprightQuad's choices (a choice it misses only costs that
 // copy being made when first drawn).
@@ -375,15 +485,38 @@ void CopyUprightQuadAhead(SDL_Renderer* r, SDL_Texture* tex, bool flat, const Up
   if (px.w <= 0 || px.h <= 0) return;
   if (flat && (px.x < 0 || px.y < 0 || px.x + px.w > outW || px.y + px.h > outH)) {
     SDL_Rect clip{0, 0, outW, outH}, visible;
-    if (SDL_IntersectRect(&px, &clip, &visible)) ScaledCopyOf(r, tex, q.src, visible.w, visible.h, 0xFFFFFF, false, true);
+    if (SDL_IntersectRect(&px, &clip, &visible)) ScaledCopyOf<SDL_Texture>(r, tex, q.src, visible.w, visible.h, 0xFFFFFF, false, nullptr, true);
     return;
   }
   bool tinted = (c.r & c.g & c.b) != 255;
   if ((tinted || q.src.w != px.w || q.src.h != px.h) && long(px.w) * px.h <= 4096L * 4096L)
-    ScaledCopyOf(r, tex, q.src, px.w, px.h, (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, false, true);
+    ScaledCopyOf<SDL_Texture>(r, tex, q.src, px.w, px.h, (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, false, nullptr,
+                              true);
 }
 
+// The same for a renderer we blit into ourselves: DrawUprightQuadDirect's untinted copy of a scaled
+// raster, made now and kept for its first draw.
+void CopyUprightQuadDirectAhead(SDL_Renderer* r, const Sprite::Pixels::Tex* raster, bool flat, const UprightQuad& q) {
+  if (q.empty || !raster || flat) return;
+  const int x = int(std::lround(q.dst.x)), y = int(std::lround(q.dst.y));
+  const int w = int(std::lround(q.dst.x + q.dst.w)) - x, h = int(std::lround(q.dst.y + q.dst.h)) - y;
+  if (w <= 0 || h <= 0) return;
+  if ((q.src.w != w || q.src.h != h) && long(w) * h <= 4096L * 4096L)
+    ScaledCopyOf<SDL_Surface>(r, nullptr, q.src, w, h, 0xFFFFFF, false, raster->surface, true);
+}
+
+
 }  // namespace
+
+SDL_Renderer* Renderer::CreateSoftwareRenderer(SDL_Surface* surface) {
+  SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (r) {
+    auto& known = SurfaceRenderers();
+    std::erase_if(known, [&](const auto& e) { return e.first == r; });
+    known.push_back({r, surface});
+  }
+  return r;
+}
 
 Renderer& Renderer::Get() {
   static Renderer r;
@@ -481,6 +614,7 @@ std::vector<Renderer::DrawItem> Renderer::CollectDrawList() const { return Colle
 
 void Renderer::ReleaseTextures(SDL_Renderer* r) {
   ReleaseAllTextures(r);
+  std::erase_if(SurfaceRenderers(), [&](const auto& e) { return e.first == r; });
   if (Get().drawnWith_ == r) Get().drawnWith_ = nullptr;
 }
 
@@ -504,6 +638,7 @@ bool Renderer::Prepare(GameObject* root, bool withChildren) {
   const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(r, &outW, &outH);
+  const DirectTarget direct = DirectTargetOf(r, software, outW, outH);
   auto visit = [&](auto& self, GameObject* go, bool top) -> void {
     if (!top && !go->activeSelf()) return;
     for (auto& c : go->components()) {
@@ -521,14 +656,28 @@ bool Renderer::Prepare(GameObject* root, bool withChildren) {
       }
       for (const Mesh::Batch& b : mesh.batches) {
         if (!b.pixels || b.indexCount == 0) continue;
-        SDL_Texture* tex = b.pixels->Acquire(r, b.rasterScale, nullptr);
-        if (!tex || !software || b.indexCount % 6 != 0) continue;
         const int* idx = mesh.indices.data() + b.firstIndex;
-        for (int k = 0; k < b.indexCount; k += 6) {
-          UprightQuad q;
-          if (!AsUprightQuad(tex, verts, idx + k, q)) break;
-          CopyUprightQuadAhead(r, tex, b.pixels->flat, q, outW, outH);
+        const bool upright = b.indexCount % 6 == 0;
+        UprightQuad q;
+        // As Draw chooses: our own blits from the raster where we know the target, else SDL's.
+        if (direct.surface) {
+          Sprite::Pixels::Tex* raster = b.pixels->AcquireRaster(r, b.rasterScale, false);
+          if (!raster) continue;
+          if (!Blittable(raster->surface) || !upright) {
+            b.pixels->AcquireRaster(r, b.rasterScale, true);
+            continue;
+          }
+          const int tw = raster->surface->w, th = raster->surface->h;
+          for (int k = 0; k < b.indexCount && AsUprightQuad(tw, th, verts, idx + k, q); k += 6)
+            CopyUprightQuadDirectAhead(r, raster, b.pixels->flat, q);
+          continue;
         }
+        SDL_Texture* tex = b.pixels->Acquire(r, b.rasterScale, nullptr);
+        if (!tex || !software || !upright) continue;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        for (int k = 0; k < b.indexCount && AsUprightQuad(tw, th, verts, idx + k, q); k += 6)
+          CopyUprightQuadAhead(r, tex, b.pixels->flat, q, outW, outH);
       }
     }
     if (top && !withChildren) return;
@@ -540,7 +689,7 @@ bool Renderer::Prepare(GameObject* root, bool withChildren) {
 
 uint64_t CurrentDrawFrame() { return Copies().frame; }
 
-void ForgetScaledCopies(SDL_Texture* source) {
+void ForgetScaledCopies(const void* source) {
   CopyCache& cache = Copies();
   auto it = cache.bySource.find(source);
   if (it == cache.bySource.end()) return;
@@ -593,8 +742,8 @@ void Renderer::Draw(SDL_Renderer* r) {
   ++Copies().frame;
   // Clearing the whole screen is a large part of a software frame; a first picture that is opaque
   // and covers the screen (a background) makes it unnecessary.
-  auto coversScreen = [&](const UprightQuad& q, SDL_Texture* tex, bool opaque, bool clipped) {
-    if (!software || letterboxed || clipped || q.empty || q.color.a != 255 || (tex && !opaque)) return false;
+  auto coversScreen = [&](const UprightQuad& q, bool textured, bool opaque, bool clipped) {
+    if (!software || letterboxed || clipped || q.empty || q.color.a != 255 || (textured && !opaque)) return false;
     return std::lround(q.dst.x) <= 0 && std::lround(q.dst.y) <= 0 && std::lround(q.dst.x + q.dst.w) >= outW &&
            std::lround(q.dst.y + q.dst.h) >= outH;
   };
@@ -604,6 +753,8 @@ void Renderer::Draw(SDL_Renderer* r) {
   std::vector<SDL_Vertex>& verts = buf.verts;
   std::vector<UprightQuad>& quads = buf.quads;
   const float unitToPx = proj.vp.width / (2 * proj.halfW);
+  const DirectTarget direct = DirectTargetOf(r, software, outW, outH);
+  PixelRect clipPx{0, 0, outW, outH};
   for (const DrawItem& item : CollectInto(buf)) {
     Mat4 m;
     if (!PopulateItem(item, unitToPx, mesh, m)) continue;
@@ -614,8 +765,10 @@ void Renderer::Draw(SDL_Renderer* r) {
                   int(std::ceil(item.clip.width)), int(std::ceil(item.clip.height))};
       if (cr.w <= 0 || cr.h <= 0) continue;
       SDL_RenderSetClipRect(r, &cr);
+      clipPx = {cr.x, cr.y, cr.w, cr.h};
     } else {
       SDL_RenderSetClipRect(r, nullptr);
+      clipPx = {0, 0, outW, outH};
     }
     verts.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
@@ -628,19 +781,52 @@ void Renderer::Draw(SDL_Renderer* r) {
     for (const Mesh::Batch& b : mesh.batches) {
       if (b.indexCount == 0) continue;
       bool opaque = false;
-      SDL_Texture* tex = b.pixels ? b.pixels->Acquire(r, b.rasterScale, &opaque) : nullptr;
-      if (b.pixels && !tex) continue;
+      SDL_Texture* tex = nullptr;
+      Sprite::Pixels::Tex* raster = nullptr;
+      int tw = 0, th = 0;
+      if (b.pixels && direct.surface) {
+        // Pixels for our own blits; a texture only if SDL must draw the batch.
+        raster = b.pixels->AcquireRaster(r, b.rasterScale, false);
+        if (!raster) continue;
+        opaque = raster->opaque;
+        tw = raster->surface->w;
+        th = raster->surface->h;
+        if (!Blittable(raster->surface)) {
+          raster = b.pixels->AcquireRaster(r, b.rasterScale, true);
+          tex = raster ? raster->texture : nullptr;
+          raster = nullptr;
+          if (!tex) continue;
+        }
+      } else if (b.pixels) {
+        tex = b.pixels->Acquire(r, b.rasterScale, &opaque);
+        if (!tex) continue;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      }
       // A batch of upright quads (a single image, a sliced panel) is drawn as copies.
       const int* idx = mesh.indices.data() + b.firstIndex;
       bool upright = b.indexCount % 6 == 0;
       quads.clear();
       for (int k = 0; upright && k < b.indexCount; k += 6) {
         UprightQuad q;
-        upright = AsUprightQuad(tex, verts, idx + k, q);
+        upright = AsUprightQuad(tw, th, verts, idx + k, q);
         quads.push_back(q);
       }
-      if (!cleared && !(upright && quads.size() == 1 && coversScreen(quads[0], tex, opaque, item.clipped))) clear();
+      if (!cleared && !(upright && quads.size() == 1 && coversScreen(quads[0], b.pixels != nullptr, opaque, item.clipped)))
+        clear();
       cleared = true;
+      if (upright && direct.surface && (raster || !b.pixels)) {
+        SDL_RenderFlush(r);  // what SDL still has queued goes first
+        bool flat = b.pixels && b.pixels->flat;
+        for (const UprightQuad& q : quads) DrawUprightQuadDirect(r, direct, raster, flat, q, clipPx);
+        stats_.drawCalls += int(quads.size());
+        stats_.triangles += b.indexCount / 3;
+        continue;
+      }
+      if (raster) {
+        raster = b.pixels->AcquireRaster(r, b.rasterScale, true);
+        if (!raster) continue;
+        tex = raster->texture;
+      }
       if (upright) {
         bool flat = b.pixels && b.pixels->flat;
         for (const UprightQuad& q : quads) DrawUprightQuad(r, tex, opaque, flat, q, software, outW, outH);
@@ -662,7 +848,7 @@ void Renderer::Draw(SDL_Renderer* r) {
   SDL_RenderSetClipRect(r, nullptr);
   SweepCopies();
   for (auto& [source, list] : Copies().bySource)
-    for (auto& c : list) stats_.scaledCopies += c.texture != nullptr;
+    for (auto& c : list) stats_.scaledCopies += c.texture || c.surface;
 }
 
 bool Renderer::RenderToPNG(const std::string& path, int w, int h) {
@@ -675,7 +861,7 @@ bool Renderer::RenderToPNG(const std::string& path, int w, int h) {
   int oldW = cam->pixelWidth(), oldH = cam->pixelHeight();
   cam->SetScreen(w, h);
   SDL_Surface* surface = NewSurface(w, h);
-  SDL_Renderer* sw = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  SDL_Renderer* sw = surface ? CreateSoftwareRenderer(surface) : nullptr;
   bool ok = false;
   if (!sw) {
     Debug::LogError("Screenshot: no software renderer: ", SDL_GetError());

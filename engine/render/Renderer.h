@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace zn {
 
@@ -40,8 +41,11 @@ class Renderer {
   // and every graphic's projected triangles, colours, clips and pictures. Equal signatures draw the
   // same picture, so a window can leave an unchanged frame on screen.
   uint64_t FrameSignature(SDL_Renderer* r);
-  // Forgets every texture made for r (call before destroying it).
+  // Forgets every texture made for r, and the surface it was made for (call before destroying it).
   static void ReleaseTextures(SDL_Renderer* r);
+  // A software renderer drawing into `surface`. Draw puts its pictures straight into the surface's
+  // pixels (32-bit RGB); SDL draws the rest. Null when SDL cannot make one.
+  static SDL_Renderer* CreateSoftwareRenderer(SDL_Surface* surface);
 
   // Makes ready, without drawing, what drawing `root` would need on the renderer last drawn with:
   // text rasters and picture textures at the sizes they would show. root itself may be inactive (a
@@ -62,7 +66,7 @@ class Renderer {
 
   struct Stats {
     int graphics = 0, triangles = 0, drawCalls = 0;
-    int scaledCopies = 0;  // pre-scaled, pre-tinted textures kept for the software renderer
+    int scaledCopies = 0;  // pre-scaled copies kept for the software renderer (textures, or our own pictures)
   };
   Stats lastStats() const { return stats_; }
 

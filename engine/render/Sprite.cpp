@@ -100,13 +100,26 @@ uint64_t gNextPixelsSerial = 1;
 
 Sprite::Pixels::Pixels() : serial(gNextPixelsSerial++) { LivePixels().insert(this); }
 
-Sprite::Pixels::~Pixels() {
-  LivePixels().erase(this);
-  for (auto& t : textures) {
+namespace {
+void DropRaster(Sprite::Pixels& px, Sprite::Pixels::Tex& t) {
+  if (t.texture) {
     ForgetScaledCopies(t.texture);
     SDL_DestroyTexture(t.texture);
   }
-  if (native) SDL_FreeSurface(native);
+  if (t.surface && t.surface != px.native) {
+    ForgetScaledCopies(t.surface);
+    SDL_FreeSurface(t.surface);
+  }
+}
+}  // namespace
+
+Sprite::Pixels::~Pixels() {
+  LivePixels().erase(this);
+  for (auto& t : textures) DropRaster(*this, t);
+  if (native) {
+    ForgetScaledCopies(native);
+    SDL_FreeSurface(native);
+  }
 }
 
 namespace {
@@ -125,23 +138,50 @@ bool IsOpaque(SDL_Surface* s) {
 }  // namespace
 
 SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque) {
-  int step = generate ? ScaleStep(scale) : 0;
+  Tex* t = AcquireRaster(r, scale, true);
+  if (!t) return nullptr;
+  if (opaque) *opaque = t->opaque;
+  return t->texture;
+}
+
+Sprite::Pixels::Tex* Sprite::Pixels::AcquireRaster(SDL_Renderer* r, float scale, bool texture) {
+  const int step = generate ? ScaleStep(scale) : 0;
   const uint64_t frame = CurrentDrawFrame();
+  auto make = [&]() { return generate ? generate(StepScale(step)) : native; };
   for (auto& t : textures)
     if (t.renderer == r && t.step == step) {
-      if (opaque) *opaque = t.opaque;
       t.lastFrame = frame;
-      return t.texture;
+      // Made for the other kind of drawing: what this one needs is added.
+      if (texture && !t.texture) {
+        SDL_Surface* s = t.surface ? t.surface : make();
+        if (!s) return nullptr;
+        t.texture = SDL_CreateTextureFromSurface(r, s);
+        if (!t.surface) t.surface = s;
+        if (!t.texture) return nullptr;
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+      }
+      if (!texture && !t.surface && !(t.surface = make())) return nullptr;
+      return &t;
     }
-  SDL_Surface* s = generate ? generate(StepScale(step)) : native;
+  SDL_Surface* s = make();
   if (!s) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
-  bool isOpaque = IsOpaque(s);
-  if (s != native) SDL_FreeSurface(s);
-  if (!tex) return nullptr;
-  if (opaque) *opaque = isOpaque;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  SDL_Texture* tex = nullptr;
+  if (texture) {
+    tex = SDL_CreateTextureFromSurface(r, s);
+    if (!tex) {
+      if (s != native) SDL_FreeSurface(s);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  }
+  const bool isOpaque = IsOpaque(s);
+  // A texture holds its own copy of the pixels: ours go unless the renderer blits from them.
+  if (texture && s != native) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
   // Keep a few sizes per renderer; beyond that drop the one drawn longest ago, unless every one was
   // drawn in this frame (one picture shown at many sizes at once would otherwise be made anew in
   // every frame).
@@ -153,19 +193,17 @@ SDL_Texture* Sprite::Pixels::Acquire(SDL_Renderer* r, float scale, bool* opaque)
     if (it->lastFrame != frame && (oldest == textures.end() || it->lastFrame < oldest->lastFrame)) oldest = it;
   }
   if (count >= 4 && oldest != textures.end()) {
-    ForgetScaledCopies(oldest->texture);
-    SDL_DestroyTexture(oldest->texture);
+    DropRaster(*this, *oldest);
     textures.erase(oldest);
   }
-  textures.push_back({r, step, tex, isOpaque, frame});
-  return tex;
+  textures.push_back({r, step, tex, s, isOpaque, frame});
+  return &textures.back();
 }
 
 void Sprite::Pixels::ReleaseFor(SDL_Renderer* r) {
   for (auto it = textures.begin(); it != textures.end();) {
     if (it->renderer == r) {
-      ForgetScaledCopies(it->texture);
-      SDL_DestroyTexture(it->texture);
+      DropRaster(*this, *it);
       it = textures.erase(it);
     } else {
       ++it;

@@ -314,6 +314,87 @@ TEST_F(RenderTest, CopiedFramesMatchTheFirstAndStayBounded) {
   SDL_FreeSurface(s);
 }
 
+// Into a surface it made the renderer for, the renderer blits pictures itself: the frame is SDL's own
+// drawing of the scene within rounding (turned pictures still drawn by SDL, in their place), and later
+// frames, drawn from scaled copies, are the first one exactly.
+TEST_F(RenderTest, OwnBlitsDrawWhatSdlDrawsAndKeepTheFirstFrame) {
+  GameObject* c = MakeCanvas("C", 0);
+  BuildRenderDemo(c);
+  Camera::main()->SetScreen(270, 480);
+  auto frame = [&](SDL_Renderer* r, SDL_Surface* s) {
+    Renderer::Get().Draw(r);
+    SDL_RenderPresent(r);
+    const auto* p = static_cast<const Uint32*>(s->pixels);
+    return std::vector<Uint32>(p, p + s->w * s->h);
+  };
+  SDL_Surface* viaSdl = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(viaSdl);
+  SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = Renderer::CreateSoftwareRenderer(own);
+  ASSERT_NE(sdl, nullptr);
+  ASSERT_NE(r, nullptr);
+  std::vector<Uint32> expected = frame(sdl, viaSdl);
+  std::vector<Uint32> first = frame(r, own);
+  long off = 0;
+  for (size_t i = 0; i < first.size(); ++i) {
+    int d = 0;
+    for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(int((first[i] >> sh) & 255) - int((expected[i] >> sh) & 255)));
+    off += d > 8;
+  }
+  // Only a scaled picture cut by a mask differs (the star's edge, by a pixel): SDL resamples the
+  // cut rectangle, we sample the whole picture's mapping.
+  EXPECT_LT(off, 80) << off << " pixels off";
+  for (int i = 0; i < 4; ++i) frame(r, own);
+  EXPECT_GT(Renderer::Get().lastStats().scaledCopies, 0);
+  EXPECT_TRUE(frame(r, own) == first) << "a frame drawn from copies differs from the first";
+  Renderer::ReleaseTextures(r);
+  SDL_DestroyRenderer(r);
+  Renderer::ReleaseTextures(sdl);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(own);
+  SDL_FreeSurface(viaSdl);
+}
+
+// In a window without acceleration the renderer blits into the window's surface itself. A turned
+// picture is still drawn by SDL, which queues it there; the upright one above it, ours, must land on
+// top, so SDL's queue is run before we touch the pixels.
+TEST_F(RenderTest, WindowFallbackBlitsInOrderWithWhatSdlDraws) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "video already started in this process";
+  const char* had = std::getenv("SDL_VIDEODRIVER");
+  std::string driver = had ? had : "";
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* w = SDL_CreateWindow("t", 0, 0, 270, 480, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  if (r) {
+    GameObject* c = MakeCanvas("C", 0);
+    Image* turned = MakeImage("turned", c, {0, 0}, {200, 200});
+    turned->SetSprite(std::string("shape:rect"));
+    turned->SetColor(Color::Red());
+    turned->transform()->SetLocalRotation(Quat::Euler(0, 0, 30));
+    Image* above = MakeImage("above", c, {0, 0}, {60, 60});
+    above->SetSprite(std::string("shape:circle"));
+    above->SetColor(Color::FromRGBA8(0, 0, 255));
+    Camera::main()->SetScreen(270, 480);
+    Renderer::Get().Draw(r);
+    SDL_RenderPresent(r);
+    SDL_Surface* s = SDL_GetWindowSurface(w);
+    ASSERT_NE(s, nullptr);
+    const auto* p = static_cast<const Uint32*>(s->pixels);
+    EXPECT_EQ(p[240 * (s->pitch / 4) + 135] & 0xFFFFFF, 0x0000FFu) << "the upright circle is on top";
+    EXPECT_EQ(p[240 * (s->pitch / 4) + 135 + 15] & 0xFFFFFF, 0xFF0000u) << "the turned square is drawn";
+    EXPECT_GT(Renderer::Get().lastStats().drawCalls, 1);
+    Renderer::ReleaseTextures(r);
+    SDL_DestroyRenderer(r);
+  } else {
+    ADD_FAILURE() << "no software renderer for a window: " << SDL_GetError();
+  }
+  if (w) SDL_DestroyWindow(w);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (had) ::setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+  else ::unsetenv("SDL_VIDEODRIVER");
+}
+
 // A flat picture reaching far off the screen (a long list's backdrop) is drawn from a copy of its
 // visible part on the first frame already, and looks as it does when it fits.
 TEST_F(RenderTest, FlatPictureOffTheScreenKeepsItsTint) {

@@ -29,6 +29,14 @@ class WarmedPlay : public PlayScene {
     if (surface) SDL_FreeSurface(surface);
     PlayScene::TearDown();
   }
+  // Draws as screenshots and the window's software fallback do: the renderer blits into the
+  // surface itself.
+  void OwnBlits() {
+    Renderer::ReleaseTextures(renderer);
+    SDL_DestroyRenderer(renderer);
+    renderer = Renderer::CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  }
   void Drawn(int n = 1) {
     for (int i = 0; i < n; ++i) {
       Frame();
@@ -54,6 +62,19 @@ class WarmedPlay : public PlayScene {
     std::vector<uint8_t> first = Pixels();
     Drawn(5);
     return {first, Pixels()};
+  }
+  // The level after `from`, reached cold and then warmed: the same pictures.
+  void ColdThenWarm(int from) {
+    Start();
+    // Cold first, so that nothing of the second level is in any cache yet.
+    ContentController::warmNextLevel = false;
+    auto cold = NextLevelFrames(from, 80);
+    EXPECT_EQ(Screen()->warmLevelsBuilt(), 0);
+    ContentController::warmNextLevel = true;
+    auto warm = NextLevelFrames(from, 80);
+    EXPECT_EQ(Screen()->warmLevelsBuilt(), 1);
+    EXPECT_TRUE(warm.first == cold.second) << "the warmed visit's first frame differs from the cold visit";
+    EXPECT_TRUE(warm.second == cold.second) << "the warmed visit draws other pixels later on";
   }
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -120,17 +141,11 @@ TEST_F(WarmedPlay, WarmingWaitsWhileThePlayerActsAndStopsWithTheLevel) {
 // A cold visit's first frames scale some pictures as they draw them, and from the fourth frame on
 // it draws copies scaled once (a rounding apart, a step or two in a channel). A warmed visit has
 // the copies from its first frame: it shows at once what the cold visit settles on.
-TEST_F(WarmedPlay, AWarmedLevelLooksExactlyAsAColdOne) {
-  Start();
-  // Cold first, so that nothing of the second level is in any cache yet.
-  ContentController::warmNextLevel = false;
-  auto cold = NextLevelFrames(163, 80);
-  EXPECT_EQ(Screen()->warmLevelsBuilt(), 0);
-  ContentController::warmNextLevel = true;
-  auto warm = NextLevelFrames(163, 80);
-  EXPECT_EQ(Screen()->warmLevelsBuilt(), 1);
-  EXPECT_TRUE(warm.first == cold.second) << "the warmed visit's first frame differs from the cold visit";
-  EXPECT_TRUE(warm.second == cold.second) << "the warmed visit draws other pixels later on";
+TEST_F(WarmedPlay, AWarmedLevelLooksExactlyAsAColdOne) { ColdThenWarm(163); }
+
+TEST_F(WarmedPlay, AWarmedLevelLooksExactlyAsAColdOneInOurOwnBlits) {
+  OwnBlits();
+  ColdThenWarm(200);
 }
 
 }  // namespace zn::test
