@@ -80,6 +80,8 @@ struct State {
   int format = 0, channels = 0, frequency = 0;
   int nextVoice = 1;
   std::map<int, Voice> voices;
+  // Nodes of ended voices, kept for the next ones: a sound played again and again allocates nothing.
+  std::vector<std::map<int, Voice>::node_type> spareVoices;
   std::vector<int> channelOwner;  // voice id per mixer channel
   std::vector<AudioEvent> events;
   bool hooked = false;
@@ -92,9 +94,12 @@ State& S() {
 
 float Now() { return Time::unscaledTime; }
 
+constexpr size_t kMaxEvents = 1000;  // reserved once: the log never grows in play
+constexpr size_t kSpareVoices = 64;
+
 void Log(const char* what, const AudioClip* clip, bool loop) {
   auto& ev = S().events;
-  if (ev.size() >= 1000) ev.erase(ev.begin(), ev.begin() + 100);
+  if (ev.size() >= kMaxEvents) ev.erase(ev.begin(), ev.begin() + 100);
   ev.push_back({what, clip ? clip->name() : std::string(), loop, Now()});
 }
 
@@ -102,6 +107,8 @@ void Hook() {
   State& s = S();
   if (s.hooked) return;
   s.hooked = true;
+  s.spareVoices.reserve(kSpareVoices);
+  s.events.reserve(kMaxEvents);
   World::Get().resetting.Add([] {
     Audio::StopAll();
     Audio::ClearEvents();
@@ -154,10 +161,33 @@ bool Alive(const Voice& v, int id) {
   return v.loop || Now() - v.start < v.clip->length();
 }
 
+// Removes a voice from the table, keeping its node (without the clip) for a later voice.
+std::map<int, Voice>::iterator EraseVoice(std::map<int, Voice>::iterator it) {
+  State& s = S();
+  auto next = std::next(it);
+  auto node = s.voices.extract(it);
+  node.mapped() = Voice{};
+  if (s.spareVoices.size() < kSpareVoices) s.spareVoices.push_back(std::move(node));
+  return next;
+}
+
+void AddVoice(int id, Voice v) {
+  State& s = S();
+  if (s.spareVoices.empty()) {
+    s.voices.emplace(id, std::move(v));
+    return;
+  }
+  auto node = std::move(s.spareVoices.back());
+  s.spareVoices.pop_back();
+  node.key() = id;
+  node.mapped() = std::move(v);
+  s.voices.insert(std::move(node));
+}
+
 void Prune() {
   State& s = S();
   for (auto it = s.voices.begin(); it != s.voices.end();)
-    it = Alive(it->second, it->first) ? std::next(it) : s.voices.erase(it);
+    it = Alive(it->second, it->first) ? std::next(it) : EraseVoice(it);
 }
 
 }  // namespace
@@ -236,7 +266,7 @@ int Audio::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume,
   }
   int id = s.nextVoice++;
   if (v.channel >= 0) s.channelOwner[size_t(v.channel)] = id;
-  s.voices.emplace(id, std::move(v));
+  AddVoice(id, std::move(v));
   Log(oneShot ? "oneshot" : "play", clip.get(), loop);
   return id;
 }
@@ -250,7 +280,7 @@ void Audio::Stop(int voice) {
     Mix_HaltChannel(it->second.channel);
     s.channelOwner[size_t(it->second.channel)] = 0;
   }
-  s.voices.erase(it);
+  EraseVoice(it);
 }
 
 bool Audio::IsPlaying(int voice) {

@@ -16,7 +16,12 @@ namespace {
 constexpr size_t kBucket = 64;
 constexpr size_t kBuckets = 32;  // frames up to 2 KiB are pooled
 std::array<std::vector<void*>, kBuckets>& FramePool() {
-  static auto* pool = new std::array<std::vector<void*>, kBuckets>();
+  static auto* pool = [] {
+    auto* p = new std::array<std::vector<void*>, kBuckets>();
+    // Room for the frames of many routines ending at once, so giving one back never allocates.
+    for (auto& list : *p) list.reserve(64);
+    return p;
+  }();
   return *pool;
 }
 

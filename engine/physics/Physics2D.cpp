@@ -485,6 +485,13 @@ class PhysicsWorld {
     return m.pointCount;
   }
 
+  // A stable sort in place: std::stable_sort takes a scratch buffer from the heap on every call, and
+  // this runs each fixed step. The lists are short and mostly in last step's order already.
+  template <class It, class Less>
+  static void StableSortInPlace(It first, It last, Less less) {
+    for (It i = first; i != last; ++i) std::rotate(std::upper_bound(first, i, *i, less), i, std::next(i));
+  }
+
   // Pairs touching after this step, sorted by key (first found wins), into now_.
   void FindTouching() {
     std::vector<std::pair<Key, Found>>& now = now_;
@@ -499,7 +506,7 @@ class PhysicsWorld {
       if (!a || !b || a == b) continue;
       now.push_back({KeyOf(a, b), Found{a, b, fa->IsSensor() || fb->IsSensor(), fa, fb, ct}});
     }
-    std::stable_sort(now.begin(), now.end(), byKey);
+    StableSortInPlace(now.begin(), now.end(), byKey);
     now.erase(std::unique(now.begin(), now.end(), [](auto& x, auto& y) { return x.first == y.first; }), now.end());
     const size_t contacts = now.size();
     auto known = [&](const Key& k) {
@@ -537,7 +544,7 @@ class PhysicsWorld {
         }
       }
     }
-    std::stable_sort(now.begin(), now.end(), byKey);
+    StableSortInPlace(now.begin(), now.end(), byKey);
   }
 
   // Events are kept with their contact lists between steps: a steady contact allocates nothing.

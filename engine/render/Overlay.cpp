@@ -106,6 +106,8 @@ uint64_t SimulatorOverlaySignature() {
   return h;
 }
 
+bool SimulatorOverlayShown() { return SdlInput::pinnedFingerCount() > 0 || SdlInput::helpVisible(); }
+
 void Renderer::DrawSimulatorOverlay(SDL_Renderer* r) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(r, &outW, &outH);

@@ -39,6 +39,7 @@ struct Sprite::Pixels {
     SDL_Surface* surface;  // the raster's own pixels, kept where the renderer blits them itself
     bool opaque;
     uint64_t lastFrame;  // the renderer's frame it was last drawn in
+    long pixels;
   };
   std::vector<Tex> textures;
 
@@ -52,6 +53,8 @@ struct Sprite::Pixels {
 
 // What the simulator overlay shows (pinned fingers, the help panel), as a number that changes with it.
 uint64_t SimulatorOverlaySignature();
+// Whether the overlay draws anything now.
+bool SimulatorOverlayShown();
 
 // Counts the renderer's frames (textures drawn in the current one are never dropped).
 uint64_t CurrentDrawFrame();

@@ -68,6 +68,29 @@ struct FrameBuffers {
   std::vector<SDL_Vertex> prepareVerts;
   std::vector<SDL_Vertex> verts;
   std::vector<UprightQuad> quads;
+
+  // The frame FrameSignature last looked at, item by item, so that drawing it needs no second pass
+  // over the meshes, and so that a kept picture can be redrawn only where it changed.
+  struct Prepared {
+    Renderer::DrawItem item;
+    Mesh mesh;
+    Mat4 m;
+    bool draws;
+    uint64_t print;  // everything the item puts on the screen
+    SDL_Rect bounds; // the pixels it can touch (y down; empty when none)
+  };
+  std::vector<Prepared> prepared;  // the first `preparedCount` are the frame's
+  size_t preparedCount = 0;
+  SDL_Renderer* preparedFor = nullptr;
+  uint64_t preparedScene = 0;  // size, camera and colours of the frame
+  // What the kept picture shows, as of the last DrawChanges.
+  struct Shown {
+    uint64_t print;
+    SDL_Rect bounds;
+  };
+  std::vector<Shown> shown;
+  uint64_t shownScene = 0;
+  SDL_Renderer* shownFor = nullptr;  // null: no kept picture
 };
 
 struct Walker {
@@ -217,6 +240,10 @@ SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src,
   SDL_Texture* copy = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!copy) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(r);
+  // Switching to a texture drops the clip, and back to another texture does not bring it back.
+  SDL_Rect clip{};
+  bool clipped = SDL_RenderIsClipEnabled(r);
+  if (clipped) SDL_RenderGetClipRect(r, &clip);
   if (SDL_SetRenderTarget(r, copy) != 0) {
     SDL_DestroyTexture(copy);
     return nullptr;
@@ -229,6 +256,7 @@ SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src,
   SDL_SetTextureAlphaMod(source, 255);
   SDL_RenderCopy(r, source, &src, nullptr);
   SDL_SetRenderTarget(r, previous);
+  SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   return copy;
 }
@@ -297,6 +325,12 @@ void SweepCopies() {
 }
 
 // ---- upright quads ------------------------------------------------------------------------------
+
+// Set while only the changed parts of a kept picture are drawn: the software renderer resamples a
+// scaled picture cut by the clip from the cut rectangle, so such a picture is drawn from a copy at
+// its drawn size at once (an unscaled copy cut anywhere gives the pixels of the whole).
+bool drawingChangesOnly = false;
+
 
 
 // False when the quad is turned, sheared or unevenly coloured.
@@ -379,7 +413,7 @@ void DrawUprightQuad(SDL_Renderer* r, SDL_Texture* tex, bool opaque, bool flat, 
   bool tinted = (c.r & c.g & c.b) != 255;
   if (software && (tinted || q.src.w != px.w || q.src.h != px.h) && long(px.w) * px.h <= 4096L * 4096L) {
     Uint32 tint = (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
-    if (SDL_Texture* copy = ScaledCopyOf<SDL_Texture>(r, tex, q.src, px.w, px.h, tint)) {
+    if (SDL_Texture* copy = ScaledCopyOf<SDL_Texture>(r, tex, q.src, px.w, px.h, tint, drawingChangesOnly)) {
       tex = copy;
       src = nullptr;
       mr = mg = mb = 255;
@@ -568,44 +602,89 @@ struct Hasher {
 
 }  // namespace
 
+namespace {
+
+// The pixels an item can touch (SDL's pixels: origin top-left, y down), inside the output and its
+// clip. Generous by two pixels: rounding of edges in either renderer stays inside.
+SDL_Rect PixelBounds(const Renderer::DrawItem& item, const Mesh& mesh, const Mat4& m, const Projection& proj, int outW,
+                     int outH) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const MeshVertex& v : mesh.vertices) {
+    Vec2 s = proj.ToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0}));
+    float x = s.x, y = proj.pixelH - s.y;
+    if (!std::isfinite(x) || !std::isfinite(y)) return {0, 0, outW, outH};
+    x0 = std::min(x0, x); y0 = std::min(y0, y); x1 = std::max(x1, x); y1 = std::max(y1, y);
+  }
+  if (x0 > x1) return {};
+  auto px = [](float f, int hi) { return int(std::clamp(f, -4.f, float(hi) + 4)); };
+  SDL_Rect screen{0, 0, outW, outH}, b{px(std::floor(x0) - 2, outW), px(std::floor(y0) - 2, outH), 0, 0}, out{};
+  b.w = px(std::ceil(x1) + 2, outW) - b.x;
+  b.h = px(std::ceil(y1) + 2, outH) - b.y;
+  if (!SDL_IntersectRect(&b, &screen, &out)) return {};
+  if (item.clipped) {
+    SDL_Rect cr{int(std::floor(item.clip.x)), int(std::floor(proj.pixelH - item.clip.yMax())), int(std::ceil(item.clip.width)),
+                int(std::ceil(item.clip.height))}, inside{};
+    if (!SDL_IntersectRect(&out, &cr, &inside)) return {};
+    out = inside;
+  }
+  return out;
+}
+
+}  // namespace
+
 uint64_t Renderer::FrameSignature(SDL_Renderer* r) {
   Canvas::FitRootCanvases();
   Projection proj = CurrentProjection();
-  Hasher h;
+  Hasher scene;
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(r, &outW, &outH);
-  h.Add(outW);
-  h.Add(outH);
-  h.Add(proj.vp);
-  h.Add(proj.halfW);
-  h.Add(proj.halfH);
-  h.Add(letterboxColor);
-  h.Add(clearColor);
+  scene.Add(outW);
+  scene.Add(outH);
+  scene.Add(proj.vp);
+  scene.Add(proj.halfW);
+  scene.Add(proj.halfH);
+  scene.Add(letterboxColor);
+  scene.Add(clearColor);
+  Hasher h;
+  h.Add(scene.value);
   FrameBuffers& buf = Buffers();
-  Mesh& mesh = buf.mesh;
   const float unitToPx = proj.vp.width / (2 * proj.halfW);
-  for (const DrawItem& item : CollectInto(buf)) {
-    Mat4 m;
-    if (!PopulateItem(item, unitToPx, mesh, m)) continue;
-    h.Add(int(mesh.vertices.size()));
-    h.Add(int(item.clipped));
-    if (item.clipped) h.Add(item.clip);
+  const std::vector<DrawItem>& list = CollectInto(buf);
+  if (buf.prepared.size() < list.size()) buf.prepared.resize(list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    FrameBuffers::Prepared& p = buf.prepared[i];
+    p.item = list[i];
+    p.print = 0;
+    p.bounds = {};
+    p.draws = PopulateItem(p.item, unitToPx, p.mesh, p.m);
+    if (!p.draws) continue;
+    const Mesh& mesh = p.mesh;
+    Hasher ih;
+    ih.Add(int(mesh.vertices.size()));
+    ih.Add(int(p.item.clipped));
+    if (p.item.clipped) ih.Add(p.item.clip);
     for (const MeshVertex& v : mesh.vertices) {
-      Vec2 s = proj.ToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0}));
-      h.Add(s.x);
-      h.Add(s.y);
-      h.Add(v.uv.x);
-      h.Add(v.uv.y);
-      h.Add(v.color);
+      Vec2 s = proj.ToScreen(p.m.MultiplyPoint({v.position.x, v.position.y, 0}));
+      ih.Add(s.x);
+      ih.Add(s.y);
+      ih.Add(v.uv.x);
+      ih.Add(v.uv.y);
+      ih.Add(v.color);
     }
-    for (int i : mesh.indices) h.Add(i);
+    for (int k : mesh.indices) ih.Add(k);
     for (const Mesh::Batch& b : mesh.batches) {
-      h.Add(b.pixels ? b.pixels->serial : uint64_t(0));
-      h.Add(b.pixels && b.pixels->generate ? ScaleStep(b.rasterScale) : 0);
-      h.Add(b.firstIndex);
-      h.Add(b.indexCount);
+      ih.Add(b.pixels ? b.pixels->serial : uint64_t(0));
+      ih.Add(b.pixels && b.pixels->generate ? ScaleStep(b.rasterScale) : 0);
+      ih.Add(b.firstIndex);
+      ih.Add(b.indexCount);
     }
+    p.print = ih.value;
+    p.bounds = PixelBounds(p.item, mesh, p.m, proj, outW, outH);
+    h.Add(p.print);
   }
+  buf.preparedCount = list.size();
+  buf.preparedFor = r;
+  buf.preparedScene = scene.value;
   h.Add(SimulatorOverlaySignature());
   return h.value;
 }
@@ -613,6 +692,7 @@ uint64_t Renderer::FrameSignature(SDL_Renderer* r) {
 std::vector<Renderer::DrawItem> Renderer::CollectDrawList() const { return CollectInto(Buffers()); }
 
 void Renderer::ReleaseTextures(SDL_Renderer* r) {
+  Get().ForgetKeptPicture(r);
   ReleaseAllTextures(r);
   std::erase_if(SurfaceRenderers(), [&](const auto& e) { return e.first == r; });
   if (Get().drawnWith_ == r) Get().drawnWith_ = nullptr;
@@ -707,68 +787,51 @@ void ForgetScaledCopiesFor(SDL_Renderer* r) {
     });
 }
 
-void Renderer::Draw(SDL_Renderer* r) {
-  stats_ = {};
-  drawnWith_ = r;
-  Canvas::FitRootCanvases();
-  Projection proj = CurrentProjection();
-  SDL_Color lb = ToSdl(letterboxColor), bg = ToSdl(clearColor);
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_Rect vpRect{int(std::lround(proj.vp.x)), int(std::lround(proj.pixelH - proj.vp.yMax())),
-                  int(std::lround(proj.vp.width)), int(std::lround(proj.vp.height))};
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(r, &outW, &outH);
-  bool letterboxed = vpRect.x > 0 || vpRect.y > 0 || vpRect.w < outW || vpRect.h < outH;
-  bool cleared = false;
-  auto clear = [&] {
-    cleared = true;
+namespace {
+
+// Draws one frame's items in order: the whole screen, or only the pixels inside a few disjoint
+// rectangles (the rest of the target keeps the picture it has).
+class Painter {
+ public:
+  Painter(SDL_Renderer* r, Renderer::Stats& stats, Color letterbox, Color background, const SDL_Rect* damage = nullptr,
+          int damageCount = 0)
+      : r_(r), stats_(stats), damage_(damage), damageCount_(damage ? damageCount : 0) {
+    stats_ = {};
+    Canvas::FitRootCanvases();
+    proj_ = CurrentProjection();
+    unitToPx = proj_.vp.width / (2 * proj_.halfW);
+    lb_ = ToSdl(letterbox);
+    bg_ = ToSdl(background);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    if (letterboxed) {
-      SDL_SetRenderDrawColor(r, lb.r, lb.g, lb.b, 255);
-      SDL_RenderClear(r);
-      SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-      SDL_RenderFillRect(r, &vpRect);
-    } else {
-      SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-      SDL_RenderClear(r);
+    vpRect_ = {int(std::lround(proj_.vp.x)), int(std::lround(proj_.pixelH - proj_.vp.yMax())), int(std::lround(proj_.vp.width)),
+               int(std::lround(proj_.vp.height))};
+    SDL_GetRendererOutputSize(r, &outW_, &outH_);
+    letterboxed_ = vpRect_.x > 0 || vpRect_.y > 0 || vpRect_.w < outW_ || vpRect_.h < outH_;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    ++Copies().frame;
+    direct_ = DirectTargetOf(r, software_, outW_, outH_);
+    if (damage_) {
+      for (int k = 0; k < damageCount_; ++k) Clear(&damage_[k]);
+      cleared_ = true;
     }
-  };
+  }
 
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(r, &info);
-  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  ++Copies().frame;
-  // Clearing the whole screen is a large part of a software frame; a first picture that is opaque
-  // and covers the screen (a background) makes it unnecessary.
-  auto coversScreen = [&](const UprightQuad& q, bool textured, bool opaque, bool clipped) {
-    if (!software || letterboxed || clipped || q.empty || q.color.a != 255 || (textured && !opaque)) return false;
-    return std::lround(q.dst.x) <= 0 && std::lround(q.dst.y) <= 0 && std::lround(q.dst.x + q.dst.w) >= outW &&
-           std::lround(q.dst.y + q.dst.h) >= outH;
-  };
+  float unitToPx = 1;
 
-  FrameBuffers& buf = Buffers();
-  Mesh& mesh = buf.mesh;
-  std::vector<SDL_Vertex>& verts = buf.verts;
-  std::vector<UprightQuad>& quads = buf.quads;
-  const float unitToPx = proj.vp.width / (2 * proj.halfW);
-  const DirectTarget direct = DirectTargetOf(r, software, outW, outH);
-  PixelRect clipPx{0, 0, outW, outH};
-  for (const DrawItem& item : CollectInto(buf)) {
-    Mat4 m;
-    if (!PopulateItem(item, unitToPx, mesh, m)) continue;
+  // `bounds`: the pixels the item can touch, when known (only used to skip rectangles it misses).
+  void Item(const Renderer::DrawItem& item, const Mesh& mesh, const Mat4& m, const SDL_Rect* bounds = nullptr) {
+    std::vector<SDL_Vertex>& verts = Buffers().verts;
+    const Projection& proj = proj_;
     ++stats_.graphics;
-    if (!cleared && (item.clipped || mesh.batches.size() != 1)) clear();
+    if (!cleared_ && (item.clipped || mesh.batches.size() != 1)) Clear(nullptr);
+    SDL_Rect cr{0, 0, outW_, outH_};
     if (item.clipped) {
-      SDL_Rect cr{int(std::floor(item.clip.x)), int(std::floor(proj.pixelH - item.clip.yMax())),
-                  int(std::ceil(item.clip.width)), int(std::ceil(item.clip.height))};
-      if (cr.w <= 0 || cr.h <= 0) continue;
-      SDL_RenderSetClipRect(r, &cr);
-      clipPx = {cr.x, cr.y, cr.w, cr.h};
-    } else {
-      SDL_RenderSetClipRect(r, nullptr);
-      clipPx = {0, 0, outW, outH};
+      cr = {int(std::floor(item.clip.x)), int(std::floor(proj.pixelH - item.clip.yMax())), int(std::ceil(item.clip.width)),
+            int(std::ceil(item.clip.height))};
+      if (cr.w <= 0 || cr.h <= 0) return;
     }
     verts.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
@@ -778,13 +841,44 @@ void Renderer::Draw(SDL_Renderer* r) {
       verts[i].color = ToSdl(v.color);
       verts[i].tex_coord = {v.uv.x, v.uv.y};
     }
+    if (!damage_) {
+      SDL_RenderSetClipRect(r_, item.clipped ? &cr : nullptr);
+      Batches(item, mesh, cr);
+      return;
+    }
+    // The rectangles are disjoint, so no pixel gets the item twice.
+    for (int k = 0; k < damageCount_; ++k) {
+      SDL_Rect clip = damage_[k];
+      if (bounds && !SDL_HasIntersection(bounds, &clip)) continue;
+      if (item.clipped && !SDL_IntersectRect(&cr, &damage_[k], &clip)) continue;
+      SDL_RenderSetClipRect(r_, &clip);
+      Batches(item, mesh, clip);
+    }
+  }
+
+  void End() {
+    if (!cleared_) Clear(nullptr);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SweepCopies();
+    for (auto& [source, list] : Copies().bySource)
+      for (auto& c : list) stats_.scaledCopies += c.texture || c.surface;
+  }
+
+ private:
+  // The item's batches, under the clip `clip` (already set on the renderer).
+  void Batches(const Renderer::DrawItem& item, const Mesh& mesh, const SDL_Rect& clip) {
+    SDL_Renderer* r = r_;
+    FrameBuffers& buf = Buffers();
+    std::vector<SDL_Vertex>& verts = buf.verts;
+    std::vector<UprightQuad>& quads = buf.quads;
+    const PixelRect clipPx{clip.x, clip.y, clip.w, clip.h};
     for (const Mesh::Batch& b : mesh.batches) {
       if (b.indexCount == 0) continue;
       bool opaque = false;
       SDL_Texture* tex = nullptr;
       Sprite::Pixels::Tex* raster = nullptr;
       int tw = 0, th = 0;
-      if (b.pixels && direct.surface) {
+      if (b.pixels && direct_.surface) {
         // Pixels for our own blits; a texture only if SDL must draw the batch.
         raster = b.pixels->AcquireRaster(r, b.rasterScale, false);
         if (!raster) continue;
@@ -811,13 +905,13 @@ void Renderer::Draw(SDL_Renderer* r) {
         upright = AsUprightQuad(tw, th, verts, idx + k, q);
         quads.push_back(q);
       }
-      if (!cleared && !(upright && quads.size() == 1 && coversScreen(quads[0], b.pixels != nullptr, opaque, item.clipped)))
-        clear();
-      cleared = true;
-      if (upright && direct.surface && (raster || !b.pixels)) {
+      if (!cleared_ && !(upright && quads.size() == 1 && CoversScreen(quads[0], b.pixels != nullptr, opaque, item.clipped)))
+        Clear(nullptr);
+      cleared_ = true;
+      if (upright && direct_.surface && (raster || !b.pixels)) {
         SDL_RenderFlush(r);  // what SDL still has queued goes first
         bool flat = b.pixels && b.pixels->flat;
-        for (const UprightQuad& q : quads) DrawUprightQuadDirect(r, direct, raster, flat, q, clipPx);
+        for (const UprightQuad& q : quads) DrawUprightQuadDirect(r, direct_, raster, flat, q, clipPx);
         stats_.drawCalls += int(quads.size());
         stats_.triangles += b.indexCount / 3;
         continue;
@@ -829,7 +923,7 @@ void Renderer::Draw(SDL_Renderer* r) {
       }
       if (upright) {
         bool flat = b.pixels && b.pixels->flat;
-        for (const UprightQuad& q : quads) DrawUprightQuad(r, tex, opaque, flat, q, software, outW, outH);
+        for (const UprightQuad& q : quads) DrawUprightQuad(r, tex, opaque, flat, q, software_, outW_, outH_);
         stats_.drawCalls += int(quads.size());
         stats_.triangles += b.indexCount / 3;
         continue;
@@ -844,11 +938,147 @@ void Renderer::Draw(SDL_Renderer* r) {
       stats_.triangles += b.indexCount / 3;
     }
   }
-  if (!cleared) clear();
-  SDL_RenderSetClipRect(r, nullptr);
-  SweepCopies();
-  for (auto& [source, list] : Copies().bySource)
-    for (auto& c : list) stats_.scaledCopies += c.texture || c.surface;
+
+  // The whole output, or one rectangle of it.
+  void Clear(const SDL_Rect* area) {
+    cleared_ = true;
+    SDL_RenderSetClipRect(r_, area);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    // A clear ignores the clip: a part of the screen is cleared by filling it.
+    if (letterboxed_) {
+      SDL_SetRenderDrawColor(r_, lb_.r, lb_.g, lb_.b, 255);
+      if (area) SDL_RenderFillRect(r_, area);
+      else SDL_RenderClear(r_);
+      SDL_SetRenderDrawColor(r_, bg_.r, bg_.g, bg_.b, 255);
+      SDL_RenderFillRect(r_, &vpRect_);
+    } else {
+      SDL_SetRenderDrawColor(r_, bg_.r, bg_.g, bg_.b, 255);
+      if (area) SDL_RenderFillRect(r_, area);
+      else SDL_RenderClear(r_);
+    }
+  }
+
+  // Clearing the whole screen is a large part of a software frame; a first picture that is opaque
+  // and covers the screen (a background) makes it unnecessary.
+  bool CoversScreen(const UprightQuad& q, bool textured, bool opaque, bool clipped) const {
+    if (!software_ || letterboxed_ || clipped || q.empty || q.color.a != 255 || (textured && !opaque)) return false;
+    return std::lround(q.dst.x) <= 0 && std::lround(q.dst.y) <= 0 && std::lround(q.dst.x + q.dst.w) >= outW_ &&
+           std::lround(q.dst.y + q.dst.h) >= outH_;
+  }
+
+  SDL_Renderer* r_;
+  Renderer::Stats& stats_;
+  const SDL_Rect* damage_;
+  int damageCount_;
+  Projection proj_{};
+  SDL_Color lb_{}, bg_{};
+  SDL_Rect vpRect_{};
+  int outW_ = 0, outH_ = 0;
+  bool letterboxed_ = false, software_ = false, cleared_ = false;
+  DirectTarget direct_;
+};
+
+}  // namespace
+
+void Renderer::Draw(SDL_Renderer* r) {
+  drawnWith_ = r;
+  Painter painter(r, stats_, letterboxColor, clearColor);
+  FrameBuffers& buf = Buffers();
+  for (const DrawItem& item : CollectInto(buf)) {
+    Mat4 m;
+    if (PopulateItem(item, painter.unitToPx, buf.mesh, m)) painter.Item(item, buf.mesh, m);
+  }
+  painter.End();
+}
+
+namespace {
+
+// A few disjoint rectangles covering every changed pixel. Two far-apart changes (a shaking icon at
+// the top, a blinking one at the bottom) stay two small rectangles; beyond four, the pair that grows
+// least is merged.
+struct Damage {
+  static constexpr int kMax = 4;
+  SDL_Rect rects[kMax];
+  int count = 0;
+
+  static long AreaOf(const SDL_Rect& r) { return long(r.w) * r.h; }
+  void Add(SDL_Rect b) {
+    if (b.w <= 0 || b.h <= 0) return;
+    for (;;) {
+      int merge = -1;
+      for (int k = 0; k < count && merge < 0; ++k)
+        if (SDL_HasIntersection(&rects[k], &b)) merge = k;
+      if (merge < 0 && count == kMax) {
+        long best = 0;
+        for (int k = 0; k < count; ++k) {
+          SDL_Rect u;
+          SDL_UnionRect(&rects[k], &b, &u);
+          long growth = AreaOf(u) - AreaOf(rects[k]) - AreaOf(b);
+          if (merge < 0 || growth < best) merge = k, best = growth;
+        }
+      }
+      if (merge < 0) break;
+      SDL_UnionRect(&rects[merge], &b, &b);
+      rects[merge] = rects[--count];
+    }
+    rects[count++] = b;
+  }
+};
+
+}  // namespace
+
+Renderer::Area Renderer::DrawChanges(SDL_Renderer* r, bool full) {
+  drawnWith_ = r;
+  FrameBuffers& buf = Buffers();
+  if (buf.preparedFor != r) FrameSignature(r);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  Damage damage;
+  bool partial = !full && buf.shownFor == r && buf.shownScene == buf.preparedScene;
+  if (partial) {
+    // Where an item differs from the one drawn at its place in the list, both its old and its new
+    // pixels change; everything else is drawn exactly as it was.
+    size_t n = std::max(buf.shown.size(), buf.preparedCount);
+    for (size_t i = 0; i < n; ++i) {
+      bool old = i < buf.shown.size(), now = i < buf.preparedCount;
+      if (old && now && buf.shown[i].print == buf.prepared[i].print) continue;
+      if (old) damage.Add(buf.shown[i].bounds);
+      if (now) damage.Add(buf.prepared[i].bounds);
+    }
+  } else {
+    damage.Add({0, 0, outW, outH});
+  }
+  Area area;
+  if (damage.count > 0) {
+    Painter painter(r, stats_, letterboxColor, clearColor, partial ? damage.rects : nullptr, damage.count);
+    drawingChangesOnly = partial;
+    for (size_t i = 0; i < buf.preparedCount; ++i) {
+      const FrameBuffers::Prepared& p = buf.prepared[i];
+      if (p.draws) painter.Item(p.item, p.mesh, p.m, partial ? &p.bounds : nullptr);
+    }
+    drawingChangesOnly = false;
+    painter.End();
+    SDL_Rect box = damage.rects[0];
+    for (int k = 0; k < damage.count; ++k) {
+      SDL_UnionRect(&box, &damage.rects[k], &box);
+      area.pixels += Damage::AreaOf(damage.rects[k]);
+    }
+    area = {box.x, box.y, box.w, box.h, area.pixels};
+  } else {
+    stats_ = {};
+  }
+  buf.shown.resize(buf.preparedCount);
+  for (size_t i = 0; i < buf.preparedCount; ++i) buf.shown[i] = {buf.prepared[i].print, buf.prepared[i].bounds};
+  buf.shownScene = buf.preparedScene;
+  buf.shownFor = r;
+  buf.preparedFor = nullptr;
+  return area;
+}
+
+void Renderer::ForgetKeptPicture(SDL_Renderer* r) {
+  FrameBuffers& buf = Buffers();
+  if (buf.shownFor == r) buf.shownFor = nullptr;
+  if (buf.preparedFor == r) buf.preparedFor = nullptr;
 }
 
 bool Renderer::RenderToPNG(const std::string& path, int w, int h) {

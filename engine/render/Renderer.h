@@ -41,6 +41,19 @@ class Renderer {
   // and every graphic's projected triangles, colours, clips and pictures. Equal signatures draw the
   // same picture, so a window can leave an unchanged frame on screen.
   uint64_t FrameSignature(SDL_Renderer* r);
+  // Pixels of r's output (origin top-left, y down): the box around what was redrawn, and how many
+  // pixels were.
+  struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+    long pixels = 0;
+  };
+  // Draws the frame FrameSignature(r) has just looked at into a target that keeps its pixels from
+  // frame to frame: in full when `full` or when the target's picture is not the last one drawn here,
+  // else only where the new frame differs from it (the same pixels a full draw gives). Returns the
+  // part redrawn (empty when nothing changed). The simulator overlay is not part of it.
+  Area DrawChanges(SDL_Renderer* r, bool full);
+  // r's kept picture is gone (a new target, a lost one): its next DrawChanges draws in full.
+  void ForgetKeptPicture(SDL_Renderer* r);
   // Forgets every texture made for r, and the surface it was made for (call before destroying it).
   static void ReleaseTextures(SDL_Renderer* r);
   // A software renderer drawing into `surface`. Draw puts its pictures straight into the surface's

@@ -123,6 +123,11 @@ Sprite::Pixels::~Pixels() {
 }
 
 namespace {
+// Textures of one picture per renderer: at most this many (more than the steps there are, so the
+// pixels decide), their pixels at most this many times the largest one's.
+constexpr int kMaxTextures = 32;
+constexpr long kHeldTimesLargest = 4;
+
 bool IsOpaque(SDL_Surface* s) {
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   SDL_LockSurface(s);
@@ -177,26 +182,33 @@ Sprite::Pixels::Tex* Sprite::Pixels::AcquireRaster(SDL_Renderer* r, float scale,
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   }
   const bool isOpaque = IsOpaque(s);
+  const long pixels = long(s->w) * s->h;
   // A texture holds its own copy of the pixels: ours go unless the renderer blits from them.
   if (texture && s != native) {
     SDL_FreeSurface(s);
     s = nullptr;
   }
-  // Keep a few sizes per renderer; beyond that drop the one drawn longest ago, unless every one was
-  // drawn in this frame (one picture shown at many sizes at once would otherwise be made anew in
-  // every frame).
-  int count = 0;
-  auto oldest = textures.end();
-  for (auto it = textures.begin(); it != textures.end(); ++it) {
-    if (it->renderer != r) continue;
-    ++count;
-    if (it->lastFrame != frame && (oldest == textures.end() || it->lastFrame < oldest->lastFrame)) oldest = it;
-  }
-  if (count >= 4 && oldest != textures.end()) {
+  // Keep the sizes met lately, within a few times the largest one's pixels: a picture tweened in size
+  // back and forth (a pulse, a pop-in replayed) meets the same quarter-octave steps again and again,
+  // and their pixels shrink geometrically, so every step of a range fits. Beyond that the one drawn
+  // longest ago goes, unless every one was drawn in this frame (one picture shown at many sizes at
+  // once would otherwise be made anew in every frame).
+  for (;;) {
+    int count = 0;
+    long held = 0, largest = pixels;
+    auto oldest = textures.end();
+    for (auto it = textures.begin(); it != textures.end(); ++it) {
+      if (it->renderer != r) continue;
+      ++count;
+      held += it->pixels;
+      largest = std::max(largest, it->pixels);
+      if (it->lastFrame != frame && (oldest == textures.end() || it->lastFrame < oldest->lastFrame)) oldest = it;
+    }
+    if ((count < kMaxTextures && held <= kHeldTimesLargest * largest) || oldest == textures.end()) break;
     DropRaster(*this, *oldest);
     textures.erase(oldest);
   }
-  textures.push_back({r, step, tex, s, isOpaque, frame});
+  textures.push_back({r, step, tex, s, isOpaque, frame, pixels});
   return &textures.back();
 }
 

@@ -106,33 +106,25 @@ SDL_Surface* ScaledEmoji(const std::u32string& cluster, int pixelSize) {
   return s;
 }
 
+}  // namespace
+
+// Rasters: layers of untinted glyphs (take the label colour) and fixed-colour glyphs (tags, emoji),
+// one per drawn scale step. A label whose scale is tweened back and forth (a shaking button) visits
+// the same few steps again and again: those stay, within a pixel budget, so its frames draw from
+// rasters made once, each exactly as a label at rest at that scale would look.
+namespace {
+
 // Rasters by what they show: labels with the same text, settings, box, language and pixel step
 // share one (the next level's labels prepared ahead, a level built again). The most recent ones are
-// held; older ones live while a label holds them.
+// held; older ones live while a label holds them. A raster goes only to a label when no other label
+// holds it: two equal labels on one screen keep a picture each, and so draw exactly as they always
+// have.
 struct SharedRaster {
   std::shared_ptr<Sprite::Pixels> plain, fixed;
   Rect bounds;
   float pxW = 0, pxH = 0;
-  // Labels showing it now. A raster is handed only to a label when no other shows it: two equal
-  // labels on one screen keep a picture each, and so draw exactly as they always have.
-  int labels = 0;
-};
-
-// A label's claim on a shared raster.
-class RasterHold {
- public:
-  RasterHold() = default;
-  RasterHold(const RasterHold&) = delete;
-  RasterHold& operator=(const RasterHold&) = delete;
-  ~RasterHold() { Set(nullptr); }
-  void Set(std::shared_ptr<SharedRaster> r) {
-    if (raster_) --raster_->labels;
-    raster_ = std::move(r);
-    if (raster_) ++raster_->labels;
-  }
-
- private:
-  std::shared_ptr<SharedRaster> raster_;
+  long pixels = 0;
+  int heldByCache = 0;  // references in the cache's ring (the rest are labels')
 };
 
 struct RasterKey {
@@ -159,7 +151,7 @@ struct RasterKeyHash {
 
 class RasterCache {
  public:
-  // A raster no label shows at the moment.
+  // A raster no label holds at the moment.
   std::shared_ptr<SharedRaster> Find(const RasterKey& k) {
     auto it = all_.find(k);
     if (it == all_.end()) return nullptr;
@@ -168,7 +160,7 @@ class RasterCache {
       all_.erase(it);
       return nullptr;
     }
-    if (r->labels > 0) return nullptr;
+    if (r.use_count() - 1 - r->heldByCache > 0) return nullptr;
     Hold(r);
     return r;
   }
@@ -180,7 +172,9 @@ class RasterCache {
 
  private:
   void Hold(const std::shared_ptr<SharedRaster>& r) {
+    if (held_[next_]) --held_[next_]->heldByCache;
     held_[next_] = r;
+    ++r->heldByCache;
     next_ = (next_ + 1) % kHeld;
   }
   static constexpr size_t kHeld = 48;
@@ -195,6 +189,16 @@ RasterCache& Rasters() {
 }
 
 }  // namespace
+
+struct Text::Raster {
+  int step = 0;
+  std::shared_ptr<Sprite::Pixels> plain, fixed;
+  Rect bounds;  // layout units from the rectangle's top-left, y down
+  float pxW = 0, pxH = 0;
+  long pixels = 0;
+  uint64_t used = 0;
+  std::shared_ptr<SharedRaster> shared;  // the label's claim on the shared raster it shows
+};
 
 struct Text::Cache {
   // Layout key.
@@ -213,13 +217,34 @@ struct Text::Cache {
   float prefWidth = 0;
   float prefHeightWidth = -1, prefHeight = 0, prefSpacing = 1;
   HorizontalWrapMode prefWrap = HorizontalWrapMode::Wrap;
-  // Raster: layers of untinted glyphs (take the label colour) and fixed-colour glyphs (tags, emoji).
-  int rasterVersion = -1, rasterStep = 0;
-  std::shared_ptr<Sprite::Pixels> plain, fixed;
-  RasterHold shared;  // the shared raster this label shows
-  Rect bounds;  // layout units from the rectangle's top-left, y down
-  float pxW = 0, pxH = 0;
+  int rasterVersion = -1;
+  std::vector<Raster> rasters;
+  uint64_t uses = 0;
+  // Layouts (with their rasters) of texts the label showed lately: a label going back to a text it
+  // showed (a countdown's digits, a switch's two words) takes it from here instead of laying it out
+  // and rasterising it again. Only small labels keep them.
+  struct Recent {
+    bool valid = false;
+    std::string text;
+    TextSettings settings;
+    Vec2 rect;
+    int generation = -1;
+    bool bold = false;
+    TextLayoutResult layout;
+    std::vector<Raster> rasters;
+    uint64_t used = 0;
+  };
+  std::vector<Recent> recent;
 };
+
+namespace {
+// Pixels the older rasters of one label may hold besides the one drawn.
+constexpr long kRasterBudget = 1L << 17;
+constexpr size_t kMaxRasters = 32;
+// Texts a label keeps laid out besides its current one, and the most pixels of the raster each keeps.
+constexpr size_t kRecentTexts = 12;
+constexpr long kRecentPixels = 1L << 13;
+}  // namespace
 
 Text::Text() : cache_(std::make_unique<Cache>()) {}
 Text::~Text() = default;
@@ -263,13 +288,56 @@ const TextLayoutResult& Text::layout() {
   s.richText = richText;
   s.language = gLanguage;
   Vec2 rect = rectTransform() ? rectTransform()->size() : Vec2{0, 0};
-  bool same = c.valid && c.text == text_ && c.generation == gLanguageGeneration && c.bold == bold &&
-              c.rect.x == rect.x && c.rect.y == rect.y && c.settings.fontSize == s.fontSize &&
-              c.settings.lineSpacing == s.lineSpacing && c.settings.alignment == s.alignment &&
-              c.settings.horizontalOverflow == s.horizontalOverflow && c.settings.verticalOverflow == s.verticalOverflow &&
-              c.settings.bestFit == s.bestFit && c.settings.minSize == s.minSize && c.settings.maxSize == s.maxSize &&
-              c.settings.richText == s.richText;
-  if (same) return c.layout;
+  auto sameKey = [&](const std::string& text, const TextSettings& o, Vec2 r, int generation, bool b) {
+    return text == text_ && generation == gLanguageGeneration && b == bold && r.x == rect.x && r.y == rect.y &&
+           o.fontSize == s.fontSize && o.lineSpacing == s.lineSpacing && o.alignment == s.alignment &&
+           o.horizontalOverflow == s.horizontalOverflow && o.verticalOverflow == s.verticalOverflow &&
+           o.bestFit == s.bestFit && o.minSize == s.minSize && o.maxSize == s.maxSize && o.richText == s.richText;
+  };
+  if (c.valid && sameKey(c.text, c.settings, c.rect, c.generation, c.bold)) return c.layout;
+  // The text going out is kept among the recent ones, with the raster drawn last, if that is small.
+  const Raster* last = nullptr;
+  for (const Raster& r : c.rasters)
+    if (!last || r.used > last->used) last = &r;
+  const bool keep = c.valid && c.rasterVersion == c.layoutVersion && last && last->pixels <= kRecentPixels;
+  if (keep) {
+    const uint64_t lastUse = last->used;
+    std::erase_if(c.rasters, [lastUse](const Raster& r) { return r.used != lastUse; });
+  }
+  auto swapWith = [&c](Cache::Recent& r) {
+    std::swap(c.text, r.text);
+    std::swap(c.settings, r.settings);
+    std::swap(c.rect, r.rect);
+    std::swap(c.generation, r.generation);
+    std::swap(c.bold, r.bold);
+    std::swap(c.layout, r.layout);
+    std::swap(c.rasters, r.rasters);
+  };
+  for (Cache::Recent& r : c.recent)
+    if (r.valid && sameKey(r.text, r.settings, r.rect, r.generation, r.bold)) {
+      swapWith(r);
+      r.valid = keep;
+      r.used = ++c.uses;
+      if (!keep) r.rasters.clear();
+      ++c.layoutVersion;
+      c.rasterVersion = c.layoutVersion;
+      return c.layout;
+    }
+  if (keep) {
+    Cache::Recent* slot = nullptr;
+    for (Cache::Recent& r : c.recent)
+      if (!r.valid) {
+        slot = &r;
+        break;
+      }
+    if (!slot && c.recent.size() < kRecentTexts) slot = &c.recent.emplace_back();
+    if (!slot)
+      slot = &*std::min_element(c.recent.begin(), c.recent.end(),
+                                [](const Cache::Recent& a, const Cache::Recent& b) { return a.used < b.used; });
+    swapWith(*slot);
+    slot->valid = true;
+    slot->used = ++c.uses;
+  }
   c.layout = LayoutText(text_, s, rect, CurrentMetrics(bold));
   c.text = text_;
   c.settings = s;
@@ -323,8 +391,10 @@ float Text::preferredHeight() const {
   return c.prefHeight;
 }
 
-void Text::RasteriseLayout(const TextLayoutResult& L, int step) {
-  Cache& c = *cache_;
+// The label's glyphs drawn at scale step `step` (sixteenths of an octave).
+Text::Raster Text::Rasterise(const TextLayoutResult& L, int step) const {
+  Raster out;
+  out.step = step;
   float k = std::exp2(step / 16.0f);
   int pixelSize = std::max(1, int(std::lround(L.fontSize * k)));
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -335,14 +405,14 @@ void Text::RasteriseLayout(const TextLayoutResult& L, int step) {
     y0 = std::min(y0, g.baseline - L.ascent);
     y1 = std::max(y1, g.baseline - L.ascent + L.lineHeight);
   }
-  if (x1 <= x0) return;
+  if (x1 <= x0) return out;
   // A little margin for glyphs that overhang their advance (italic-like shapes, accents).
   float margin = L.fontSize * 0.15f;
   x0 -= margin; x1 += margin;
   int pw = std::min(4096, int(std::ceil((x1 - x0) * k))), ph = std::min(4096, int(std::ceil((y1 - y0) * k)));
-  c.bounds = {x0, y0, x1 - x0, y1 - y0};
-  c.pxW = float(pw) / k;
-  c.pxH = float(ph) / k;
+  out.bounds = {x0, y0, x1 - x0, y1 - y0};
+  out.pxW = float(pw) / k;
+  out.pxH = float(ph) / k;
   SDL_Surface* plain = nullptr;
   SDL_Surface* fixed = nullptr;
   TTF_Font* face = TextFaceStyled(gLanguage, pixelSize, bold);
@@ -368,8 +438,10 @@ void Text::RasteriseLayout(const TextLayoutResult& L, int step) {
     Color tint = !g.tagged ? Color::White() : g.emoji ? Color::White().WithAlpha(g.color.a) : g.color;
     BlendOnto(layer, src, gx, gy, tint);
   }
-  if (plain) { c.plain = std::make_shared<Sprite::Pixels>(); c.plain->native = plain; }
-  if (fixed) { c.fixed = std::make_shared<Sprite::Pixels>(); c.fixed->native = fixed; }
+  if (plain) { out.plain = std::make_shared<Sprite::Pixels>(); out.plain->native = plain; }
+  if (fixed) { out.fixed = std::make_shared<Sprite::Pixels>(); out.fixed->native = fixed; }
+  out.pixels = long(pw) * ph * ((plain ? 1 : 0) + (fixed ? 1 : 0));
+  return out;
 }
 
 void Text::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
@@ -379,46 +451,64 @@ void Text::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
   Cache& c = *cache_;
   // Sixteenth-octave steps: a tweened scale re-rasterises now and then, not every frame.
   int step = std::clamp(int(std::ceil(std::log2(std::max(ctx.pixelsPerUnit, 1e-3f)) * 16 - 1e-3f)), -96, 64);
-  if (c.rasterVersion != c.layoutVersion || c.rasterStep != step) {
+  if (c.rasterVersion != c.layoutVersion) {
     c.rasterVersion = c.layoutVersion;
-    c.rasterStep = step;
-    c.plain.reset();
-    c.fixed.reset();
-    c.shared.Set(nullptr);
+    c.rasters.clear();
+  }
+  Raster* raster = nullptr;
+  for (Raster& e : c.rasters)
+    if (e.step == step) raster = &e;
+  if (!raster) {
     const TextSettings& ks = c.settings;
     RasterKey key{c.text, ks.fontSize, ks.lineSpacing, int(ks.alignment), int(ks.horizontalOverflow),
                   int(ks.verticalOverflow), ks.minSize, ks.maxSize, ks.bestFit, ks.richText, c.bold,
                   c.rect.x, c.rect.y, c.generation, step};
+    Raster made;
     if (std::shared_ptr<SharedRaster> shared = Rasters().Find(key)) {
-      c.plain = shared->plain;
-      c.fixed = shared->fixed;
-      c.bounds = shared->bounds;
-      c.pxW = shared->pxW;
-      c.pxH = shared->pxH;
-      c.shared.Set(std::move(shared));
+      made.step = step;
+      made.plain = shared->plain;
+      made.fixed = shared->fixed;
+      made.bounds = shared->bounds;
+      made.pxW = shared->pxW;
+      made.pxH = shared->pxH;
+      made.pixels = shared->pixels;
+      made.shared = std::move(shared);
     } else {
-      RasteriseLayout(L, step);
-      auto made = std::make_shared<SharedRaster>(SharedRaster{c.plain, c.fixed, c.bounds, c.pxW, c.pxH});
-      Rasters().Add(key, made);
-      c.shared.Set(std::move(made));
+      made = Rasterise(L, step);
+      made.shared = std::make_shared<SharedRaster>(
+          SharedRaster{made.plain, made.fixed, made.bounds, made.pxW, made.pxH, made.pixels, 0});
+      Rasters().Add(key, made.shared);
     }
+    // Make room: the least recently drawn go first, while over the count or the pixel budget.
+    long held = 0;
+    for (const Raster& e : c.rasters) held += e.pixels;
+    while (!c.rasters.empty() && (c.rasters.size() >= kMaxRasters || held > kRasterBudget)) {
+      auto oldest = std::min_element(c.rasters.begin(), c.rasters.end(),
+                                     [](const Raster& a, const Raster& b) { return a.used < b.used; });
+      held -= oldest->pixels;
+      c.rasters.erase(oldest);
+    }
+    c.rasters.push_back(std::move(made));
+    raster = &c.rasters.back();
   }
-  if (!c.plain && !c.fixed) return;
+  raster->used = ++c.uses;
+  const Raster& R = *raster;
+  if (!R.plain && !R.fixed) return;
   Rect r = rt->rect();
-  Vec2 p0{r.x + c.bounds.x, r.yMax() - (c.bounds.y + c.pxH)};
-  Vec2 p1{r.x + c.bounds.x + c.pxW, r.yMax() - c.bounds.y};
-  if (c.plain) {
+  Vec2 p0{r.x + R.bounds.x, r.yMax() - (R.bounds.y + R.pxH)};
+  Vec2 p1{r.x + R.bounds.x + R.pxW, r.yMax() - R.bounds.y};
+  if (R.plain) {
     Color col = color_;
     col.a *= ctx.alpha;
     if (col.a > 0) {
-      mesh.SetTexture(c.plain.get(), 1);
+      mesh.SetTexture(R.plain.get(), 1);
       mesh.AddQuad(p0, p1, {0, 1}, {1, 0}, col);
     }
   }
-  if (c.fixed) {
+  if (R.fixed) {
     Color col = Color::White().WithAlpha(color_.a * ctx.alpha);
     if (col.a > 0) {
-      mesh.SetTexture(c.fixed.get(), 1);
+      mesh.SetTexture(R.fixed.get(), 1);
       mesh.AddQuad(p0, p1, {0, 1}, {1, 0}, col);
     }
   }

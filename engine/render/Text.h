@@ -57,9 +57,9 @@ class Text : public Graphic, public ILayoutElement, public ITextLabel {
   void PopulateMesh(Mesh& mesh, const MeshContext& ctx) override;
 
  private:
+  struct Raster;
   struct Cache;
-  // The layers of untinted and fixed-colour glyphs for the layout at a pixel step.
-  void RasteriseLayout(const TextLayoutResult& L, int step);
+  Raster Rasterise(const TextLayoutResult& layout, int step) const;
   std::string text_;
   std::unique_ptr<Cache> cache_;
   int layoutCount_ = 0;

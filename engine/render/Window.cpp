@@ -5,9 +5,34 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/RenderInternal.h"
 #include "engine/render/Renderer.h"
 
 namespace zn {
+
+namespace {
+
+// True when the renderer's OpenGL is a CPU rasteriser (no graphics hardware).
+bool RasterisesOnCpu(SDL_Renderer* r) {
+#ifdef __EMSCRIPTEN__
+  (void)r;
+  return false;  // the page draws with whatever its WebGL has
+#else
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  if (!SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned kRenderer = 0x1F01;  // GL_RENDERER
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (SDL_strstr(name, cpu)) return true;
+  return false;
+#endif
+}
+
+}  // namespace
 
 Window::~Window() { Close(); }
 
@@ -32,9 +57,20 @@ bool Window::Open(int width, int height, const std::string& title) {
     Debug::LogError("Window: cannot open: ", SDL_GetError());
     return false;
   }
+  // A software renderer's window pixels stay in plain memory, shown as they are (not through a GL
+  // texture of their own).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // OpenGL rasterised on the CPU redraws and copies whole frames at several times the cost of the
+  // software renderer drawing only what changed.
+  if (renderer_ && RasterisesOnCpu(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
   accelerated_ = renderer_ != nullptr;
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  SDL_RendererInfo info{};
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     Debug::LogError("Window: no renderer: ", SDL_GetError());
     Close();
@@ -46,6 +82,9 @@ bool Window::Open(int width, int height, const std::string& title) {
 
 void Window::Close() {
   onScreenValid_ = false;
+  DropKept();
+  keptFailed_ = false;
+  software_ = overlayShown_ = false;
   if (renderer_) {
     Renderer::ReleaseTextures(renderer_);
     SDL_DestroyRenderer(renderer_);
@@ -74,9 +113,42 @@ void Window::Render() {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w != pixelW_ || h != pixelH_) SyncSize();
   onScreenValid_ = false;
+  // Drawn straight onto the window: the software renderer's kept pixels no longer match the scene
+  // it last drew with DrawChanges.
+  if (software_) Renderer::Get().ForgetKeptPicture(renderer_);
   Renderer::Get().Draw(renderer_);
   Renderer::Get().DrawSimulatorOverlay(renderer_);
   SDL_RenderPresent(renderer_);
+}
+
+void Window::Invalidate() {
+  onScreenValid_ = false;
+  if (renderer_) Renderer::Get().ForgetKeptPicture(renderer_);
+}
+
+void Window::DropKept() {
+  if (!kept_) return;
+  if (renderer_) Renderer::Get().ForgetKeptPicture(renderer_);
+  SDL_DestroyTexture(kept_);
+  kept_ = nullptr;
+}
+
+bool Window::EnsureKept() {
+  if (keptFailed_) return false;
+  if (kept_ && keptW_ == pixelW_ && keptH_ == pixelH_) return true;
+  DropKept();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE))
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelW_, pixelH_);
+  if (!kept_) {
+    keptFailed_ = true;
+    return false;
+  }
+  SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+  keptW_ = pixelW_;
+  keptH_ = pixelH_;
+  return true;
 }
 
 bool Window::RenderIfChanged() {
@@ -84,9 +156,29 @@ bool Window::RenderIfChanged() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w != pixelW_ || h != pixelH_) SyncSize();
-  uint64_t signature = Renderer::Get().FrameSignature(renderer_);
+  Renderer& renderer = Renderer::Get();
+  uint64_t signature = renderer.FrameSignature(renderer_);
   if (onScreenValid_ && signature == onScreen_) return false;
-  Render();
+  if (software_) {
+    // The window's pixels stay as drawn, but the overlay on them is not part of the scene: while it
+    // shows (or has just gone) the scene is drawn whole.
+    bool overlay = SimulatorOverlayShown();
+    renderer.DrawChanges(renderer_, overlay || overlayShown_ || !onScreenValid_);
+    renderer.DrawSimulatorOverlay(renderer_);
+    overlayShown_ = overlay;
+    SDL_RenderPresent(renderer_);
+  } else if (EnsureKept() && SDL_SetRenderTarget(renderer_, kept_) == 0) {
+    // A window's buffer is not kept after a present: the kept scene is copied in whole, with the
+    // overlay drawn over it there.
+    renderer.DrawChanges(renderer_, false);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    renderer.DrawSimulatorOverlay(renderer_);
+    SDL_RenderPresent(renderer_);
+  } else {
+    Render();
+  }
   onScreen_ = signature;
   onScreenValid_ = true;
   return true;

@@ -39,6 +39,9 @@ void Grow() {
   m.chunks.push_back(std::make_unique<TweenData[]>(kChunk));
   TweenData* c = m.chunks.back().get();
   for (size_t i = kChunk; i-- > 0;) m.free.push_back(&c[i]);
+  // The lists hold at most every record: sized now, they never grow while tweens come and go.
+  m.active.reserve(m.chunks.size() * kChunk);
+  m.dead.reserve(m.chunks.size() * kChunk);
 }
 
 // Back to a blank record, keeping the vectors' storage for the next user.

@@ -227,6 +227,9 @@ class WindowLoop {
         case SDL_APP_TERMINATING: world.Quit(); break;
         case SDL_APP_WILLENTERBACKGROUND: world.SetPaused(true); break;
         case SDL_APP_DIDENTERFOREGROUND: world.SetPaused(false); break;
+        // Pictures drawn into textures are lost with the device.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: window_.Invalidate(); break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.SetPaused(true);
           else if (e.window.event == SDL_WINDOWEVENT_RESTORED) world.SetPaused(false);

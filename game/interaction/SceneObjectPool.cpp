@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/framework/log/UtilsLog.h"
 
@@ -58,6 +59,9 @@ void SceneObjectPoolSingle::Remove(GameObject* obj) {
   _cachelist.push_back(obj);
   std::erase_if(_showlist, same);
   obj->SetActive(false);
+  // Back under the pool, which outlives levels: a mark a level used is not destroyed with it, so the
+  // next level's marks are taken from the pool rather than made anew.
+  if (owner_ && obj->transform()->parent() != owner_->transform()) obj->SetParent(owner_.get(), false);
 }
 
 void SceneObjectPool::Fields(FieldVisitor& v) { v("templates", templates); }

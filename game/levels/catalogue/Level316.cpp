@@ -26,6 +26,10 @@ void Level316::Start() {
   using Slot = CallbackSlot<PointerEventData&>::CallbackType;
   for (auto& s : stones)
     if (s) s->onEndDrag = Slot([this](PointerEventData&) { UpdateCovered(); });
+  // Rabbits go back into their holes to come out again, not to be made anew every second.
+  for (auto& h : holes)
+    if (h) h->reuseThings = true;
+  _catch = Callback<>([this] { Completion({}); });
 }
 
 bool Level316::Covers(Vec3 s, Vec3 h) {
@@ -46,6 +50,12 @@ void Level316::UpdateCovered() {
 }
 
 void Level316::Update() {
+  // The rabbit out goes back in when its time is up (a catchable one stays once the level is won).
+  if (_outRabbit && Time::time >= _backAt && !(_outCatchable && isLevelComplete)) {
+    if (Level296Hole* h = _outHole.get(); h && _outRabbit.get()) h->HideObject(_outRabbit.get(), 0.1f);
+    _outRabbit = nullptr;
+    _outHole = nullptr;
+  }
   if (isLevelComplete || Time::time - _lastShowTime < _showGap) return;
   _lastShowTime = Time::time;
   std::vector<Level296Hole*>& free = _free;
@@ -59,23 +69,20 @@ void Level316::Update() {
 
 void Level316::ComeOut(Level296Hole* hole) {
   // Two stones on one hole leave another open: the count must match the stones, not just be high.
-  bool catchable = _coveredHoles.size() == stones.size();
-  Ref<Level296Hole> ref(hole);
-  hole->ShowObject(Level296Hole::GOType::rabbit, 0.1f, [this, ref, catchable](GameObject* rabbit) {
-    Ref<GameObject> r(rabbit);
-    auto goBack = [ref, r] {
-      if (ref.get() && r.get()) ref->HideObject(r.get(), 0.1f);
-    };
-    if (!catchable) {
-      After(goBack, 0.2f);
-      return;
-    }
-    if (Button* b = rabbit->GetComponent<Button>())
-      b->onClick.AddListener(Callback<>([this] { Completion({}); }));
-    After([this, goBack] {
-      if (!isLevelComplete) goBack();
-    }, _showGap - 0.1f);
-  });
+  _outCatchable = _coveredHoles.size() == stones.size();
+  _outHole = hole;
+  _outRabbit = nullptr;
+  hole->ShowObject(Level296Hole::GOType::rabbit, 0.1f, [this](GameObject* rabbit) { Out(rabbit); });
+}
+
+void Level316::Out(GameObject* rabbit) {
+  // The same rabbit comes out again later, caught or not: only a catchable one answers a tap.
+  if (Button* b = rabbit->GetComponent<Button>()) {
+    b->onClick.RemoveListener(_catch);
+    if (_outCatchable) b->onClick.AddListener(_catch);
+  }
+  _outRabbit = rabbit;
+  _backAt = Time::time + (_outCatchable ? _showGap - 0.1f : 0.2f);
 }
 
 void Level316::Refresh() {
@@ -86,5 +93,7 @@ void Level316::Refresh() {
   for (auto& h : holes)
     if (h) h->Clear();
   _coveredHoles.clear();
+  _outRabbit = nullptr;
+  _outHole = nullptr;
   _lastShowTime = Time::time;
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "game/play/LevelBasePage.h"
 
 class DragMoveEventTrigger;
@@ -20,6 +21,11 @@ class Level316 : public LevelBasePage {
   std::vector<Level296Hole*> _free;  // kept between calls: Update allocates nothing
   float _lastShowTime = 0;
   float _showGap = 1;
+  // The rabbit out now and when it goes back in (a rabbit comes out once a second, so one at a time).
+  zn::Ref<Level296Hole> _outHole;
+  zn::Ref<zn::GameObject> _outRabbit;
+  float _backAt = 0;
+  bool _outCatchable = false;
 
   void Fields(zn::FieldVisitor& v) override;
   uint8_t UpdateMask() const override { return kUpdate; }
@@ -32,4 +38,6 @@ class Level316 : public LevelBasePage {
 
  private:
   void ComeOut(Level296Hole* hole);
+  void Out(zn::GameObject* rabbit);
+  zn::Callback<> _catch;  // on the catchable rabbit's button only
 };

@@ -54,7 +54,14 @@ void Level296Hole::ShowObject(GOType type, float duration, Done onCompletion) {
   if (isGoOuting || !templ || !_showPoint || !_hidePoint) return;
   if (duration < 0) duration = _duration;
   isGoOuting = true;
-  GameObject* thing = Instantiate(templ, gameObject());
+  GameObject* thing = nullptr;
+  for (auto it = _spare.begin(); it != _spare.end(); ++it)
+    if (it->type == type && it->thing) {
+      thing = it->thing.get();
+      _spare.erase(it);
+      break;
+    }
+  if (!thing) thing = Instantiate(templ, gameObject());
   thing->transform()->SetAsFirstSibling();  // behind the hole's own picture and its rim
   const float sx = transform()->localScale().x;
   const float s = sx != 0 ? 1.0f / sx : 1.0f;
@@ -62,12 +69,19 @@ void Level296Hole::ShowObject(GOType type, float duration, Done onCompletion) {
   thing->transform()->SetLocalPosition(_hidePoint->localPosition());
   thing->SetActive(true);
   _showGameObj.emplace_back(thing);
-  Ref<GameObject> ref(thing);
-  Tweens::LocalMoveY(thing->transform(), _showPoint->localPosition().y, duration)
-      .OnComplete([this, ref, onCompletion] {
-        isGoOuting = false;
-        if (onCompletion && ref.get()) onCompletion(ref.get());
-      });
+  _out.push_back({type, thing});
+  // One move at a time: its state waits in members, so the tween's callback holds only `this`.
+  _moving = thing;
+  _movingType = type;
+  _movingDone = std::move(onCompletion);
+  Tweens::LocalMoveY(thing->transform(), _showPoint->localPosition().y, duration).OnComplete([this] { ShowDone(); });
+}
+
+void Level296Hole::ShowDone() {
+  isGoOuting = false;
+  Done done = std::move(_movingDone);
+  _movingDone = nullptr;
+  if (done && _moving.get()) done(_moving.get());
 }
 
 void Level296Hole::HideObject(GameObject* thing, float duration, Done onCompletion) {
@@ -77,16 +91,32 @@ void Level296Hole::HideObject(GameObject* thing, float duration, Done onCompleti
   if (it == _showGameObj.end()) return;
   if (duration < 0) duration = _duration;
   isGoOuting = true;
-  Ref<GameObject> ref(thing);
-  Tweens::LocalMoveY(thing->transform(), _hidePoint->localPosition().y, duration)
-      .OnComplete([this, ref, onCompletion] {
-        isGoOuting = false;
-        GameObject* g = ref.get();
-        if (!g) return;
-        if (onCompletion) onCompletion(g);
-        std::erase_if(_showGameObj, [g](const Ref<GameObject>& r) { return r.get() == g; });
-        GameObject::Destroy(g);
-      });
+  _moving = thing;
+  _movingDone = std::move(onCompletion);
+  Tweens::LocalMoveY(thing->transform(), _hidePoint->localPosition().y, duration).OnComplete([this] { HideDone(); });
+}
+
+void Level296Hole::HideDone() {
+  isGoOuting = false;
+  Done done = std::move(_movingDone);
+  _movingDone = nullptr;
+  GameObject* g = _moving.get();
+  if (!g) return;
+  if (done) done(g);
+  std::erase_if(_showGameObj, [g](const Ref<GameObject>& r) { return r.get() == g; });
+  auto out = std::find_if(_out.begin(), _out.end(), [g](const Spare& s) { return s.thing.get() == g; });
+  if (out == _out.end()) {
+    GameObject::Destroy(g);
+    return;
+  }
+  Spare back = *out;
+  _out.erase(out);
+  if (reuseThings) {
+    g->SetActive(false);
+    _spare.push_back(back);
+    return;
+  }
+  GameObject::Destroy(g);
 }
 
 void Level296Hole::Clear() {
@@ -96,5 +126,8 @@ void Level296Hole::Clear() {
       GameObject::Destroy(o);
     }
   _showGameObj.clear();
+  _out.clear();
+  _moving = nullptr;
+  _movingDone = nullptr;
   isGoOuting = false;
 }

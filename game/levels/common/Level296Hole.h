@@ -28,6 +28,9 @@ class Level296Hole : public zn::Component {
   zn::Ref<zn::RectTransform> _showPoint, _hidePoint;
   std::vector<zn::Ref<zn::GameObject>> _showGameObj;
   float _duration = 0.4f;
+  // Things taken back in wait, inactive, for their next turn instead of being made anew each time
+  // (for a level that sends them out every second). Off: a thing taken back in is destroyed.
+  bool reuseThings = false;
 
   void Fields(zn::FieldVisitor& v) override;
   uint8_t UpdateMask() const override { return 0; }
@@ -38,5 +41,20 @@ class Level296Hole : public zn::Component {
   void ShowObject(GOType type, float duration = -1, Done onCompletion = {});
   void HideObject(zn::GameObject* thing, float duration = -1, Done onCompletion = {});
   void Clear();
+  // Inactive things waiting to come out again (reuseThings).
+  size_t spareCount() const { return _spare.size(); }
+
+ private:
+  struct Spare {
+    GOType type;
+    zn::Ref<zn::GameObject> thing;
+  };
+  std::vector<Spare> _out, _spare;  // out of the hole (with their kinds); waiting inside
+  // The one move under way (isGoOuting): what it moves and what to call at its end.
+  zn::Ref<zn::GameObject> _moving;
+  GOType _movingType = GOType::rabbit;
+  Done _movingDone;
+  void ShowDone();
+  void HideDone();
 };
 ZN_ENUM_NAMES(Level296Hole::GOType, "rabbit, snake, esterEgg, bomb, man")

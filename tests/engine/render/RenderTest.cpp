@@ -480,3 +480,116 @@ TEST_F(RenderTest, FrameSignatureChangesWithWhatIsDrawnOnly) {
 }
 
 }  // namespace
+
+// A kept picture redrawn only where the frame changed must equal the frame drawn whole, frame after
+// frame: moves, tints, turns, masks, text, things shown, hidden, reordered and removed.
+TEST_F(RenderTest, RedrawingOnlyTheChangesMatchesAFullDraw) {
+  // Through SDL's software renderer, and through our own blitter (screenshots, the window).
+  for (bool own : {false, true}) {
+    SCOPED_TRACE(own ? "own blitter" : "SDL's renderer");
+    World::Get().Reset();
+    GameObject* c = MakeCanvas("C", 0);
+    Image* back = MakeImage("back", c, {0, 0}, {700, 1200});
+    back->SetColor(Color::FromRGBA8(230, 240, 250, 255));
+    Image* ball = MakeImage("ball", c, {-200, 300});
+    ball->SetSprite(std::string("shape:circle"));
+    Image* veil = MakeImage("veil", c, {-150, 250}, {200, 200});
+    veil->SetColor(Color::FromRGBA8(0, 0, 0, 90));
+    GameObject* box = GameObject::Create("box", c);
+    box->rectTransform()->SetAnchoredPosition({150, -300});
+    box->rectTransform()->sizeDelta = {300, 200};
+    box->AddComponent<RectMask2D>();
+    Image* inside = MakeImage("inside", box, {0, 0}, {260, 120});
+    inside->SetSprite(std::string("shape:star"));
+    GameObject* lg = GameObject::Create("label", c);
+    lg->rectTransform()->SetAnchoredPosition({0, -50});
+    lg->rectTransform()->sizeDelta = {400, 80};
+    auto* label = lg->AddComponent<Text>();
+    label->SetText("Tap");
+    label->fontSize = 40;
+    Image* far = MakeImage("far", c, {250, 500}, {60, 60});
+    far->SetSprite(std::string("shape:circle"));
+    // Over the top of `far`; a spark crosses its bottom, so `far` is redrawn under a clip again and again.
+    MakeImage("cap", c, {250, 530}, {80, 30})->SetColor(Color::FromRGBA8(0, 120, 0, 255));
+    Image* spark = MakeImage("spark", c, {220, 480}, {10, 10});
+
+    const int W = 270, H = 480;
+    Camera::main()->SetScreen(W, H);
+    SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* rk = own ? Renderer::CreateSoftwareRenderer(kept) : SDL_CreateSoftwareRenderer(kept);
+    SDL_Renderer* rw = own ? Renderer::CreateSoftwareRenderer(whole) : SDL_CreateSoftwareRenderer(whole);
+    ASSERT_TRUE(rk && rw);
+    Renderer& R = Renderer::Get();
+
+    struct Step {
+      const char* what;
+      std::function<void()> make;
+      enum { kWhole, kPart, kLarge } drawn;  // how much of the picture needs drawing
+    };
+    GameObject* added = nullptr;
+    const Step steps[] = {
+        {"first frame", [] {}, Step::kWhole},
+        {"nothing changed", [] {}, Step::kPart},
+        {"moved under a translucent veil", [&] { ball->rectTransform()->SetAnchoredPosition({-170, 280}); }, Step::kPart},
+        {"two far-apart changes", [&] { ball->SetColor(Color::Red()); far->SetColor(Color::FromRGBA8(40, 80, 200, 255)); }, Step::kPart},
+        {"spark 1", [&] { spark->rectTransform()->SetAnchoredPosition({235, 480}); }, Step::kPart},
+        {"spark 2", [&] { spark->rectTransform()->SetAnchoredPosition({250, 480}); }, Step::kPart},
+        {"spark 3", [&] { spark->rectTransform()->SetAnchoredPosition({265, 480}); }, Step::kPart},
+        {"spark 4", [&] { spark->rectTransform()->SetAnchoredPosition({280, 480}); }, Step::kPart},
+        {"turned", [&] { ball->transform()->SetLocalEulerAngles({0, 0, 30}); }, Step::kPart},
+        {"scaled up", [&] { ball->transform()->SetLocalScale({1.4f, 1.4f, 1}); }, Step::kPart},
+        {"moved inside the mask, partly out of it", [&] { inside->rectTransform()->SetAnchoredPosition({90, 40}); }, Step::kPart},
+        {"mask moved", [&] { box->rectTransform()->SetAnchoredPosition({120, -320}); }, Step::kPart},
+        {"other text", [&] { label->SetText("Hold"); }, Step::kPart},
+        {"hidden", [&] { veil->gameObject()->SetActive(false); }, Step::kPart},
+        {"shown again", [&] { veil->gameObject()->SetActive(true); }, Step::kPart},
+        {"drawn last", [&] { ball->gameObject()->SetAsLastSibling(); }, Step::kPart},
+        {"added", [&] { added = MakeImage("added", c, {-250, -500}, {80, 80})->gameObject(); }, Step::kPart},
+        {"removed", [&] { GameObject::Destroy(added); World::Get().Step(0.016f, 0.016f); }, Step::kPart},
+        {"textures released", [&] { Renderer::ReleaseTextures(rk); }, Step::kWhole},
+        {"background colour", [&] { back->SetColor(Color::FromRGBA8(250, 230, 200, 255)); }, Step::kLarge},
+        {"clear colour", [&] { R.clearColor = Color::FromRGBA8(10, 20, 30); back->gameObject()->SetActive(false); }, Step::kWhole},
+    };
+    for (const Step& step : steps) {
+      step.make();
+      R.FrameSignature(rk);
+      Renderer::Area area = R.DrawChanges(rk, false);
+      // The software renderer draws a scaled or tinted picture from a copy at its drawn size once it
+      // has stayed so for a few frames (the changed parts: at once), which can round a level or two
+      // apart from drawing it directly: the whole frame is drawn as a steady screen shows it, a frame
+      // drawn in full both ways as a first frame, and such rounding is let through.
+      if (step.drawn == Step::kWhole) Renderer::ReleaseTextures(rw);
+      for (int i = 0; i < (step.drawn == Step::kWhole ? 1 : 4); ++i) R.Draw(rw);
+      SDL_RenderPresent(rk);
+      SDL_RenderPresent(rw);
+      if (step.drawn == Step::kPart) {
+        EXPECT_LT(area.pixels, long(W) * H / 2) << step.what;
+      } else if (step.drawn == Step::kWhole) {
+        EXPECT_EQ(area.pixels, long(W) * H) << step.what;
+      }
+      const auto* a = static_cast<const Uint32*>(kept->pixels);
+      const auto* b = static_cast<const Uint32*>(whole->pixels);
+      int off = 0, firstOff = -1, most = 0;
+      for (int i = 0; i < W * H; ++i) {
+        int d = 0;
+        for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(int((a[i] >> sh) & 255) - int((b[i] >> sh) & 255)));
+        most = std::max(most, d);
+        if (d > 8 && off++ == 0) firstOff = i;
+      }
+      EXPECT_EQ(off, 0) << step.what << ": first at " << firstOff % W << "," << firstOff / W << ", most " << most;
+    }
+    R.clearColor = Color::FromRGBA8(250, 246, 238);
+    // A target that lost its picture is drawn in full.
+    R.ForgetKeptPicture(rk);
+    R.FrameSignature(rk);
+    EXPECT_EQ(R.DrawChanges(rk, false).pixels, long(W) * H);
+    EXPECT_EQ(R.DrawChanges(rk, true).pixels, long(W) * H) << "asked for in full";
+    Renderer::ReleaseTextures(rk);
+    Renderer::ReleaseTextures(rw);
+    SDL_DestroyRenderer(rk);
+    SDL_DestroyRenderer(rw);
+    SDL_FreeSurface(kept);
+    SDL_FreeSurface(whole);
+  }
+}

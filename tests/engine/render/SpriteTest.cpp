@@ -12,6 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderInternal.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Text.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 
@@ -129,6 +132,77 @@ TEST_F(ImageMeshTest, ParticlesAreDeterministicAndFinish) {
   EXPECT_EQ(a.first, 10 + 3);  // burst, then 30/s for 0.1 s
   EXPECT_EQ(a.second, b.second);
   EXPECT_NE(a.second, c.second);
+}
+
+// A label whose scale shakes back and forth draws every frame from a raster made once per scale
+// step, not a new one each time the step changes; a new text makes new rasters.
+TEST_F(ImageMeshTest, LabelRastersStayForTheScalesItShakesThrough) {
+  Text::SetLanguage("en");
+  GameObject* g = GameObject::Create("label");
+  g->rectTransform()->sizeDelta = {200, 60};
+  auto* t = g->AddComponent<Text>();
+  t->SetText("X 3");
+  t->fontSize = 30;
+  auto rasterAt = [&](float ppu) -> uint64_t {
+    Mesh mesh;
+    MeshContext ctx;
+    ctx.pixelsPerUnit = ppu;
+    t->PopulateMesh(mesh, ctx);
+    return mesh.batches.empty() || !mesh.batches[0].pixels ? 0 : mesh.batches[0].pixels->serial;
+  };
+  const float scales[] = {1.0f, 1.3f, 0.7f, 1.15f, 0.85f};
+  std::vector<uint64_t> first;
+  for (float s : scales) first.push_back(rasterAt(s));
+  for (size_t i = 0; i < first.size(); ++i) {
+    ASSERT_NE(first[i], 0u);
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(first[i], first[j]) << "each step has its own raster";
+  }
+  for (int round = 0; round < 3; ++round)
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(rasterAt(scales[i]), first[i]) << scales[i];
+  t->SetText("X 2");
+  EXPECT_NE(rasterAt(1.0f), first[0]);
+  // A text shown lately comes back laid out and drawn as it was (a countdown's digits).
+  const int laid = t->layoutCount();
+  t->SetText("X 3");
+  EXPECT_EQ(rasterAt(0.85f), first[4]);
+  EXPECT_EQ(t->layoutCount(), laid);
+  EXPECT_NE(rasterAt(1.0f), first[0]) << "only the raster drawn last is kept";
+  t->SetText("X 2");
+  rasterAt(1.0f);
+  EXPECT_EQ(t->layoutCount(), laid);
+}
+
+// A picture pulsing through more sizes than a handful keeps a texture per quarter-octave step, so
+// the pulse's later rounds rasterise nothing; sizes growing without end stay within a bound.
+TEST_F(ImageMeshTest, PictureTexturesStayForAPulseAndStayBounded) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(r, nullptr);
+  auto shape = Sprite::Load("shape:circle");
+  ASSERT_NE(shape, nullptr);
+  Sprite::Pixels* px = shape->pixels();
+  auto frame = [&](float scale) {
+    Renderer::Get().Draw(r);  // a new frame: textures of earlier frames may go
+    return px->Acquire(r, scale);
+  };
+  std::vector<float> pulse;
+  for (int step = -4; step <= 1; ++step) pulse.push_back(StepScale(step));  // six steps
+  std::vector<SDL_Texture*> made;
+  for (float s : pulse) made.push_back(frame(s));
+  for (int round = 0; round < 2; ++round)
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(frame(pulse[i]), made[i]) << pulse[i];
+
+  for (float s = 0.1f; s < 8; s *= 1.19f) frame(s);
+  long held = 0, largest = 0;
+  for (const auto& tex : px->textures) {
+    held += tex.pixels;
+    largest = std::max(largest, tex.pixels);
+  }
+  EXPECT_LE(px->textures.size(), 32u);
+  EXPECT_LE(held, 5 * largest);
+  px->ReleaseFor(r);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -83,6 +83,14 @@ TEST_F(HudTest, TwoErrorMarksEachReturnAfterOnePointFourSeconds) {
   Seconds(0.5f);
   EXPECT_FALSE(second->activeSelf());
   EXPECT_EQ(Pool(UtilsHud::kErrorTag)->cachelist().size(), 2u);
+  // Back in the pool they belong to it, not to the level: the next level gets the same marks.
+  Ref<GameObject> kept(first);
+  GameObject::Destroy(level);
+  Seconds(0.1f);
+  ASSERT_TRUE(kept.get());
+  GameObject* next = GameObject::Create("NextLevel");
+  EXPECT_EQ(UtilsHud::ShowError(next->transform(), {}), first);
+  EXPECT_EQ(first->parent(), next);
   UserModel::Get()->vibration = true;
 }
 

@@ -132,6 +132,17 @@ TEST_F(Levels271, Level294CatchingAt90DegreesWinsAndAt91Restarts) {
   EXPECT_FALSE(l->handle->enabelDrag);
 }
 
+TEST_F(Levels271, Level294LeftAloneTheAxeFallsPastTheHandToTheFloor) {
+  auto* l = ShowNamed<Level294>(294);
+  ASSERT_NE(l, nullptr);
+  StepFor(host, 10.5f);  // from its start to the floor takes 11 s
+  EXPECT_FALSE(l->isLevelComplete);
+  EXPECT_EQ(l->errorCount(), 0);
+  StepFor(host, 1.0f);
+  EXPECT_FALSE(l->isLevelComplete);
+  EXPECT_EQ(l->errorCount(), 1);  // it hit the floor
+}
+
 TEST_F(Levels271, Level298TheBombNeedsTheHoleAtLeast1Point8WideAndRestartNarrowsIt) {
   auto* l = ShowNamed<Level298>(298);
   ASSERT_NE(l, nullptr);

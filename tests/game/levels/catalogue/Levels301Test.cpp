@@ -212,5 +212,37 @@ TEST_F(Levels301, Level316TwoStonesOnOneHoleLeaveTheRabbitUncatchable) {
   for (auto& h : l->holes) EXPECT_EQ(h->showCount(), 0);
 }
 
+// Rabbits go back into their holes to come out again: a rabbit once catchable answers no tap when
+// it comes out again with the holes covered wrong.
+TEST_F(Levels301, Level316ARabbitComingOutAgainForgetsItWasCatchable) {
+  auto* l = Show<Level316>(316);
+  ASSERT_NE(l, nullptr);
+  Run("drag Stone1 to Hole1+0,40\ndrag Stone2 to Hole2+0,40\n");
+  ASSERT_EQ(l->_coveredHoles.size(), 2u);
+  GameObject* caught = nullptr;
+  for (int f = 0; f < 180 && !caught; ++f) {
+    host.StepFrame();
+    if (l->holes[2]->showCount() > 0) caught = l->holes[2]->_showGameObj[0].get();
+  }
+  ASSERT_NE(caught, nullptr);
+  Ref<GameObject> rabbit(caught);
+  for (int f = 0; f < 70; ++f) host.StepFrame();
+  ASSERT_EQ(l->holes[2]->showCount(), 0);
+  EXPECT_TRUE(rabbit.get()) << "kept inside the hole";
+  EXPECT_FALSE(rabbit->activeSelf());
+  EXPECT_EQ(l->holes[2]->spareCount(), 1u);
+
+  Run("drag Stone2 to Hole1+0,30\n");  // two stones on one hole: two ways out
+  bool out = false;
+  for (int f = 0; f < 1200 && !out; ++f) {
+    host.StepFrame();
+    out = l->holes[2]->showCount() > 0 && !l->holes[2]->isGoOuting;
+  }
+  ASSERT_TRUE(out);
+  EXPECT_EQ(l->holes[2]->_showGameObj[0].get(), rabbit.get()) << "the same rabbit";
+  rabbit->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_FALSE(l->isLevelComplete);
+}
+
 }  // namespace
 }  // namespace zn::test
