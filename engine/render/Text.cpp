@@ -116,15 +116,16 @@ namespace {
 
 // Rasters by what they show: labels with the same text, settings, box, language and pixel step
 // share one (the next level's labels prepared ahead, a level built again). The most recent ones are
-// held; older ones live while a label holds them. A raster goes only to a label when no other label
-// holds it: two equal labels on one screen keep a picture each, and so draw exactly as they always
-// have.
+// held; older ones live while a label holds them. A raster goes to a label only once the label that
+// made it is gone and no other label holds it: two equal labels on one screen keep a picture each,
+// and a label keeps making its own, so both draw exactly as they always have.
 struct SharedRaster {
   std::shared_ptr<Sprite::Pixels> plain, fixed;
   Rect bounds;
   float pxW = 0, pxH = 0;
   long pixels = 0;
   int heldByCache = 0;  // references in the cache's ring (the rest are labels')
+  std::weak_ptr<const int> maker;  // the label that made it, while it lives
 };
 
 struct RasterKey {
@@ -160,7 +161,7 @@ class RasterCache {
       all_.erase(it);
       return nullptr;
     }
-    if (r.use_count() - 1 - r->heldByCache > 0) return nullptr;
+    if (!r->maker.expired() || r.use_count() - 1 - r->heldByCache > 0) return nullptr;
     Hold(r);
     return r;
   }
@@ -201,6 +202,7 @@ struct Text::Raster {
 };
 
 struct Text::Cache {
+  std::shared_ptr<const int> token = std::make_shared<const int>(0);  // what rasters know their maker by
   // Layout key.
   std::string text;
   TextSettings settings;
@@ -476,7 +478,7 @@ void Text::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
     } else {
       made = Rasterise(L, step);
       made.shared = std::make_shared<SharedRaster>(
-          SharedRaster{made.plain, made.fixed, made.bounds, made.pxW, made.pxH, made.pixels, 0});
+          SharedRaster{made.plain, made.fixed, made.bounds, made.pxW, made.pxH, made.pixels, 0, c.token});
       Rasters().Add(key, made.shared);
     }
     // Make room: the least recently drawn go first, while over the count or the pixel budget.
