@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,12 +142,7 @@ class Game {
     using Clock = std::chrono::steady_clock;
     LevelFigures f{n, 0, 0, 0};
     auto t0 = Clock::now();
-    ContentController* screen = ContentController::Instance.get();
-    Global::christmas = christmas;
-    screen->levelIndex = n;
-    screen->ShowLevel();
-    World::Get().FlushDestroyed();
-    Frame(true);
+    FirstVisit(n, christmas);
     f.firstVisitMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     for (int i = 0; i < kSettle; ++i) Frame(true);
     // The visit's own progress save waits for the autosave spacing (real seconds): it belongs to
@@ -176,6 +172,16 @@ class Game {
   void EndChristmas() { Global::christmas = false; }
 
  private:
+  // Kept apart so a profiler can collect the timed part alone (--toggle-collect=*FirstVisit*).
+  [[gnu::noinline]] void FirstVisit(int n, bool christmas) {
+    ContentController* screen = ContentController::Instance.get();
+    Global::christmas = christmas;
+    screen->levelIndex = n;
+    screen->ShowLevel();
+    World::Get().FlushDestroyed();
+    Frame(true);
+  }
+
   void CountBoth(bool traced, long long& undrawn, long long& drawn) {
     int keep = gTrace;
     if (!traced) gTrace = 0;
@@ -205,22 +211,33 @@ struct Visits {
   std::vector<Counted> counted;      // levels, Christmas games and screens, as counted
 };
 
-Visits VisitAll() {
+// warm: as players meet the levels, each prepared while the one before sits idle; otherwise every
+// level is reached cold, as from the level select (levels only).
+Visits VisitAll(bool warm = true) {
+  ContentController::warmNextLevel = warm;
   Game game;
   Visits out;
   if (!game.ok()) return out;
-  // ZN_BENCH_LEVEL=N visits only level N (for a profiler); ZN_BENCH_CHRISTMAS=N only Christmas game
-  // N; ZN_BENCH_SCREEN=Class only that screen. Without any of them everything is visited.
+  // ZN_BENCH_LEVEL=N visits only level N (for a profiler), N-M the levels N to M in order;
+  // ZN_BENCH_CHRISTMAS=N only Christmas game N; ZN_BENCH_SCREEN=Class only that screen. Without any
+  // of them everything is visited.
   const char* onlyLevel = std::getenv("ZN_BENCH_LEVEL");
   const char* onlyChristmas = std::getenv("ZN_BENCH_CHRISTMAS");
   const char* onlyScreen = std::getenv("ZN_BENCH_SCREEN");
   bool all = !onlyLevel && !onlyChristmas && !onlyScreen;
+  int from = 0, to = -1;
+  if (onlyLevel) {
+    char* end = nullptr;
+    from = to = int(std::strtol(onlyLevel, &end, 10));
+    if (end && *end == '-') to = std::atoi(end + 1);
+  }
   for (int n = 1; n <= game.levels(); ++n)
-    if (all || (onlyLevel && std::atoi(onlyLevel) == n)) {
+    if (all || (n >= from && n <= to)) {
       LevelFigures f = game.Visit(n);
       out.levels.push_back(f);
       out.counted.push_back({std::to_string(n), f.undrawnAllocs, f.drawnAllocs});
     }
+  if (!warm) return out;
   for (const char* name :
        {"MenuController", "LanguageController", "LevelSelectController", "LevelSelectChristmasController",
         "QiaoDaoController"})
@@ -237,6 +254,74 @@ Visits VisitAll() {
   }
   return out;
 }
+
+std::vector<LevelFigures> ByTime(std::vector<LevelFigures> figures) {
+  std::sort(figures.begin(), figures.end(), [](auto& a, auto& b) { return a.firstVisitMs > b.firstVisitMs; });
+  return figures;
+}
+
+// p99: the value 99 % of the visits stay at or under.
+double P99(const std::vector<LevelFigures>& byTime) {
+  size_t rank = size_t(std::ceil(0.99 * double(byTime.size())));
+  return byTime[byTime.size() - rank].firstVisitMs;
+}
+
+// Every level reached cold, in a child process of its own so that neither run finds the other's
+// caches filled.
+std::vector<LevelFigures> VisitAllCold() {
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  std::fflush(nullptr);
+  pid_t child = ::fork();
+  if (child < 0) return {};
+  if (child == 0) {
+    ::close(fds[0]);
+    std::vector<LevelFigures> figures = VisitAll(false).levels;
+    const char* p = reinterpret_cast<const char*>(figures.data());
+    size_t left = figures.size() * sizeof(LevelFigures);
+    while (left > 0) {
+      ssize_t n = ::write(fds[1], p, left);
+      if (n <= 0) break;
+      p += n;
+      left -= size_t(n);
+    }
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::vector<LevelFigures> figures;
+  LevelFigures f;
+  size_t have = 0;
+  char* into = reinterpret_cast<char*>(&f);
+  for (ssize_t n; (n = ::read(fds[0], into + have, sizeof f - have)) > 0;) {
+    have += size_t(n);
+    if (have == sizeof f) {
+      figures.push_back(f);
+      have = 0;
+    }
+  }
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return figures;
+}
+
+void BM_EveryLevelColdJump(benchmark::State& state) {
+  std::vector<LevelFigures> figures;
+  for (auto _ : state) figures = VisitAllCold();
+  if (figures.empty()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  std::vector<LevelFigures> byTime = ByTime(figures);
+  double p99 = P99(byTime), median = byTime[byTime.size() / 2].firstVisitMs;
+  state.counters["cold_jump_p99_ms"] = p99;
+  state.counters["cold_jump_median_ms"] = median;
+  std::printf("cold jump (no warming) p99 %.2f ms, median %.2f ms; slowest:", p99, median);
+  for (size_t i = 0; i < std::min<size_t>(5, byTime.size()); ++i)
+    std::printf(" %d (%.2f ms)", byTime[i].level, byTime[i].firstVisitMs);
+  std::printf("\n");
+}
+BENCHMARK(BM_EveryLevelColdJump)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_EveryLevel(benchmark::State& state) {
   Visits visits;
@@ -274,11 +359,10 @@ void BM_EveryLevel(benchmark::State& state) {
               PerFrame(undrawn), undrawn, kCounted, PerFrame(drawn), drawn, kCounted, visits.counted.size());
   if (!allocating.empty()) std::printf("levels and screens that allocate (undrawn/drawn a frame):%s\n", allocating.c_str());
   if (figures.empty()) return;
-  std::vector<LevelFigures> byTime = figures;
-  std::sort(byTime.begin(), byTime.end(), [](auto& a, auto& b) { return a.firstVisitMs > b.firstVisitMs; });
-  // p99: the value 99 % of the visits stay at or under.
-  size_t rank = size_t(std::ceil(0.99 * double(figures.size())));
-  double p99 = byTime[figures.size() - rank].firstVisitMs;
+  if (std::getenv("ZN_BENCH_EACH"))  // every level's first visit, for comparing runs
+    for (const LevelFigures& f : figures) std::printf("level %d %.3f ms\n", f.level, f.firstVisitMs);
+  std::vector<LevelFigures> byTime = ByTime(figures);
+  double p99 = P99(byTime);
   state.counters["levels"] = double(figures.size());
   state.counters["first_visit_p99_ms"] = p99;
   state.counters["first_visit_max_ms"] = byTime.front().firstVisitMs;

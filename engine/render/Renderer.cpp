@@ -63,6 +63,8 @@ struct FrameBuffers {
   std::vector<int> order;
   std::vector<Renderer::DrawItem> list;
   Mesh mesh;
+  Mesh prepareMesh;  // Prepare's, apart from the frame's
+  std::vector<SDL_Vertex> prepareVerts;
   std::vector<SDL_Vertex> verts;
   std::vector<UprightQuad> quads;
 
@@ -182,6 +184,7 @@ struct ScaledCopy {
   uint64_t lastFrame;
   int streak;  // consecutive frames drawn at this size and tint
   int uses;    // draws in the last frame
+  bool ahead = false;  // made for a level prepared ahead, not drawn yet: kept until drawn or forgotten
 };
 
 struct CopyCache {
@@ -258,10 +261,10 @@ SDL_Texture* MakeCopy(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src,
 }
 
 // A texture copy of `source`, or with `raster` a copy of that surface (untinted). Null until the size
-// has been drawn often enough.
+// has been drawn often enough, or at once `ahead` of its first draw (kept until drawn).
 template <class Made>
 Made* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, int w, int h, Uint32 tint, bool now = false,
-                   SDL_Surface* raster = nullptr) {
+                   SDL_Surface* raster = nullptr, bool ahead = false) {
   CopyCache& cache = Copies();
   auto& list = cache.bySource[raster ? static_cast<const void*>(raster) : source];
   auto make = [&](ScaledCopy& c) {
@@ -277,6 +280,14 @@ Made* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, in
     if (c.renderer != r || c.w != w || c.h != h || c.tint != tint || c.src.x != src.x || c.src.y != src.y || c.src.w != src.w ||
         c.src.h != src.h)
       continue;
+    if (ahead) {
+      if (!c.texture && !c.surface && cache.pixels + long(w) * h <= kCopyBudget) {
+        make(c);
+        c.ahead = c.texture || c.surface;
+      }
+      return made(c);
+    }
+    c.ahead = false;
     if (c.lastFrame == cache.frame) {
       ++c.uses;
     } else {
@@ -290,8 +301,9 @@ Made* ScaledCopyOf(SDL_Renderer* r, SDL_Texture* source, const SDL_Rect& src, in
     return made(c);
   }
   list.push_back({r, src, w, h, tint, nullptr, nullptr, cache.frame, 1, 1});
-  if (now && cache.pixels + long(w) * h <= kCopyBudget) {
+  if ((now || ahead) && cache.pixels + long(w) * h <= kCopyBudget) {
     make(list.back());
+    list.back().ahead = ahead && (list.back().texture || list.back().surface);
     return made(list.back());
   }
   return nullptr;
@@ -304,6 +316,7 @@ void SweepCopies() {
   CopyCache& cache = Copies();
   for (auto& [source, list] : cache.bySource)
     std::erase_if(list, [&](ScaledCopy& c) {
+      if (c.ahead) return false;
       bool stale = c.texture || c.surface ? c.lastFrame + kCopyKeepFrames < cache.frame : c.lastFrame + 1 < cache.frame;
       if (stale) DestroyCopy(c);
       return stale;
@@ -493,6 +506,39 @@ void DrawUprightQuadDirect(SDL_Renderer* r, const DirectTarget& t, const Sprite:
   BlitPicture(from, t.px, op);
 }
 
+// What DrawUprightQuad would copy for the software renderer, made now and kept for its first
+// draw; draws nothing. It follows DrawUprightQuad's choices (a choice it misses only costs that
+// copy being made when first drawn).
+void CopyUprightQuadAhead(SDL_Renderer* r, SDL_Texture* tex, bool flat, const UprightQuad& q, int outW, int outH) {
+  if (q.empty || !tex) return;
+  const SDL_Color c = q.color;
+  SDL_Rect px{int(std::lround(q.dst.x)), int(std::lround(q.dst.y)), 0, 0};
+  px.w = int(std::lround(q.dst.x + q.dst.w)) - px.x;
+  px.h = int(std::lround(q.dst.y + q.dst.h)) - px.y;
+  if (px.w <= 0 || px.h <= 0) return;
+  if (flat && (px.x < 0 || px.y < 0 || px.x + px.w > outW || px.y + px.h > outH)) {
+    SDL_Rect clip{0, 0, outW, outH}, visible;
+    if (SDL_IntersectRect(&px, &clip, &visible)) ScaledCopyOf<SDL_Texture>(r, tex, q.src, visible.w, visible.h, 0xFFFFFF, false, nullptr, true);
+    return;
+  }
+  bool tinted = (c.r & c.g & c.b) != 255;
+  if ((tinted || q.src.w != px.w || q.src.h != px.h) && long(px.w) * px.h <= 4096L * 4096L)
+    ScaledCopyOf<SDL_Texture>(r, tex, q.src, px.w, px.h, (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b, false, nullptr,
+                              true);
+}
+
+// The same for a renderer we blit into ourselves: DrawUprightQuadDirect's untinted copy of a scaled
+// raster, made now and kept for its first draw.
+void CopyUprightQuadDirectAhead(SDL_Renderer* r, const Sprite::Pixels::Tex* raster, bool flat, const UprightQuad& q) {
+  if (q.empty || !raster || flat) return;
+  const int x = int(std::lround(q.dst.x)), y = int(std::lround(q.dst.y));
+  const int w = int(std::lround(q.dst.x + q.dst.w)) - x, h = int(std::lround(q.dst.y + q.dst.h)) - y;
+  if (w <= 0 || h <= 0) return;
+  if ((q.src.w != w || q.src.h != h) && long(w) * h <= 4096L * 4096L)
+    ScaledCopyOf<SDL_Surface>(r, nullptr, q.src, w, h, 0xFFFFFF, false, raster->surface, true);
+}
+
+
 }  // namespace
 
 SDL_Renderer* Renderer::CreateSoftwareRenderer(SDL_Surface* surface) {
@@ -648,6 +694,76 @@ void Renderer::ReleaseTextures(SDL_Renderer* r) {
   Get().ForgetKeptPicture(r);
   ReleaseAllTextures(r);
   std::erase_if(SurfaceRenderers(), [&](const auto& e) { return e.first == r; });
+  if (Get().drawnWith_ == r) Get().drawnWith_ = nullptr;
+}
+
+void Renderer::ForgetPrepared() {
+  for (auto& [source, list] : Copies().bySource)
+    std::erase_if(list, [](ScaledCopy& c) {
+      if (c.ahead) DestroyCopy(c);
+      return c.ahead;
+    });
+}
+
+bool Renderer::Prepare(GameObject* root, bool withChildren) {
+  SDL_Renderer* r = drawnWith_;
+  if (!r || !root) return false;
+  Projection proj = CurrentProjection();
+  const float unitToPx = proj.vp.width / (2 * proj.halfW);
+  Mesh& mesh = Buffers().prepareMesh;
+  std::vector<SDL_Vertex>& verts = Buffers().prepareVerts;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  const DirectTarget direct = DirectTargetOf(r, software, outW, outH);
+  auto visit = [&](auto& self, GameObject* go, bool top) -> void {
+    if (!top && !go->activeSelf()) return;
+    for (auto& c : go->components()) {
+      if (c->destroyPending() || !c->enabled()) continue;
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      Mat4 m;
+      if (!g || !PopulateItem({g, nullptr, 1, false, {}}, unitToPx, mesh, m)) continue;
+      verts.resize(mesh.vertices.size());
+      for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
+        Vec2 p = proj.ToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0}));
+        verts[i].position = {p.x, proj.pixelH - p.y};
+        verts[i].color = ToSdl(v.color);
+        verts[i].tex_coord = {v.uv.x, v.uv.y};
+      }
+      for (const Mesh::Batch& b : mesh.batches) {
+        if (!b.pixels || b.indexCount == 0) continue;
+        const int* idx = mesh.indices.data() + b.firstIndex;
+        const bool upright = b.indexCount % 6 == 0;
+        UprightQuad q;
+        // As Draw chooses: our own blits from the raster where we know the target, else SDL's.
+        if (direct.surface) {
+          Sprite::Pixels::Tex* raster = b.pixels->AcquireRaster(r, b.rasterScale, false);
+          if (!raster) continue;
+          if (!Blittable(raster->surface) || !upright) {
+            b.pixels->AcquireRaster(r, b.rasterScale, true);
+            continue;
+          }
+          const int tw = raster->surface->w, th = raster->surface->h;
+          for (int k = 0; k < b.indexCount && AsUprightQuad(tw, th, verts, idx + k, q); k += 6)
+            CopyUprightQuadDirectAhead(r, raster, b.pixels->flat, q);
+          continue;
+        }
+        SDL_Texture* tex = b.pixels->Acquire(r, b.rasterScale, nullptr);
+        if (!tex || !software || !upright) continue;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        for (int k = 0; k < b.indexCount && AsUprightQuad(tw, th, verts, idx + k, q); k += 6)
+          CopyUprightQuadAhead(r, tex, b.pixels->flat, q, outW, outH);
+      }
+    }
+    if (top && !withChildren) return;
+    for (int i = 0; i < go->childCount(); ++i) self(self, go->GetChild(i), false);
+  };
+  visit(visit, root, true);
+  return true;
 }
 
 uint64_t CurrentDrawFrame() { return Copies().frame; }
@@ -864,6 +980,7 @@ class Painter {
 }  // namespace
 
 void Renderer::Draw(SDL_Renderer* r) {
+  drawnWith_ = r;
   Painter painter(r, stats_, letterboxColor, clearColor);
   FrameBuffers& buf = Buffers();
   for (const DrawItem& item : CollectInto(buf)) {
@@ -910,6 +1027,7 @@ struct Damage {
 }  // namespace
 
 Renderer::Area Renderer::DrawChanges(SDL_Renderer* r, bool full) {
+  drawnWith_ = r;
   FrameBuffers& buf = Buffers();
   if (buf.preparedFor != r) FrameSignature(r);
   int outW = 0, outH = 0;

@@ -14,6 +14,7 @@ struct SDL_Surface;
 
 namespace zn {
 
+class GameObject;
 class Graphic;
 class Canvas;
 
@@ -59,6 +60,16 @@ class Renderer {
   // pixels (32-bit RGB); SDL draws the rest. Null when SDL cannot make one.
   static SDL_Renderer* CreateSoftwareRenderer(SDL_Surface* surface);
 
+  // Makes ready, without drawing, what drawing `root` would need on the renderer last drawn with:
+  // text rasters and picture textures at the sizes they would show. root itself may be inactive (a
+  // tree that has not woken); below it, inactive objects are skipped as drawing skips them. Does
+  // nothing before the first Draw (a headless run rasterises nothing). False when it did nothing.
+  bool Prepare(GameObject* root, bool withChildren = true);
+  bool canPrepare() const { return drawnWith_ != nullptr; }
+  // Drops what Prepare made that has not been drawn yet (scaled copies are kept for their first
+  // draw until then): a new preparation replaces the last one's leftovers.
+  static void ForgetPrepared();
+
   // Renders one picture with the software renderer into an offscreen surface; no display needed.
   // The camera is set to w × h for the picture and restored afterwards.
   bool RenderToPNG(const std::string& path, int w, int h);
@@ -74,6 +85,7 @@ class Renderer {
 
  private:
   Stats stats_;
+  SDL_Renderer* drawnWith_ = nullptr;
 };
 
 // The lead's screenshot entry point: Renderer::Get().RenderToPNG.

@@ -112,6 +112,85 @@ SDL_Surface* ScaledEmoji(const std::u32string& cluster, int pixelSize) {
 // one per drawn scale step. A label whose scale is tweened back and forth (a shaking button) visits
 // the same few steps again and again: those stay, within a pixel budget, so its frames draw from
 // rasters made once, each exactly as a label at rest at that scale would look.
+namespace {
+
+// Rasters by what they show: labels with the same text, settings, box, language and pixel step
+// share one (the next level's labels prepared ahead, a level built again). The most recent ones are
+// held; older ones live while a label holds them. A raster goes to a label only once the label that
+// made it is gone and no other label holds it: two equal labels on one screen keep a picture each,
+// and a label keeps making its own, so both draw exactly as they always have.
+struct SharedRaster {
+  std::shared_ptr<Sprite::Pixels> plain, fixed;
+  Rect bounds;
+  float pxW = 0, pxH = 0;
+  long pixels = 0;
+  int heldByCache = 0;  // references in the cache's ring (the rest are labels')
+  std::weak_ptr<const int> maker;  // the label that made it, while it lives
+};
+
+struct RasterKey {
+  std::string text;
+  float fontSize, lineSpacing;
+  int alignment, wrap, overflow, minSize, maxSize;
+  bool bestFit, richText, bold;
+  float rectX, rectY;
+  int generation, step;
+  bool operator==(const RasterKey&) const = default;
+};
+
+struct RasterKeyHash {
+  size_t operator()(const RasterKey& k) const {
+    size_t h = std::hash<std::string>()(k.text);
+    auto mix = [&](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<float>()(k.fontSize));
+    mix(std::hash<float>()(k.rectX));
+    mix(std::hash<float>()(k.rectY));
+    mix(size_t(k.step) * 31 + size_t(k.generation) * 7 + size_t(k.alignment) * 3 + size_t(k.bold));
+    return h;
+  }
+};
+
+class RasterCache {
+ public:
+  // A raster no label holds at the moment.
+  std::shared_ptr<SharedRaster> Find(const RasterKey& k) {
+    auto it = all_.find(k);
+    if (it == all_.end()) return nullptr;
+    std::shared_ptr<SharedRaster> r = it->second.lock();
+    if (!r) {
+      all_.erase(it);
+      return nullptr;
+    }
+    if (!r->maker.expired() || r.use_count() - 1 - r->heldByCache > 0) return nullptr;
+    Hold(r);
+    return r;
+  }
+  void Add(const RasterKey& k, const std::shared_ptr<SharedRaster>& r) {
+    if (all_.size() > 4 * kHeld) std::erase_if(all_, [](auto& e) { return e.second.expired(); });
+    all_[k] = r;
+    Hold(r);
+  }
+
+ private:
+  void Hold(const std::shared_ptr<SharedRaster>& r) {
+    if (held_[next_]) --held_[next_]->heldByCache;
+    held_[next_] = r;
+    ++r->heldByCache;
+    next_ = (next_ + 1) % kHeld;
+  }
+  static constexpr size_t kHeld = 48;
+  std::unordered_map<RasterKey, std::weak_ptr<SharedRaster>, RasterKeyHash> all_;
+  std::shared_ptr<SharedRaster> held_[kHeld];
+  size_t next_ = 0;
+};
+
+RasterCache& Rasters() {
+  static auto& c = *new RasterCache();  // process lifetime
+  return c;
+}
+
+}  // namespace
+
 struct Text::Raster {
   int step = 0;
   std::shared_ptr<Sprite::Pixels> plain, fixed;
@@ -119,9 +198,11 @@ struct Text::Raster {
   float pxW = 0, pxH = 0;
   long pixels = 0;
   uint64_t used = 0;
+  std::shared_ptr<SharedRaster> shared;  // the label's claim on the shared raster it shows
 };
 
 struct Text::Cache {
+  std::shared_ptr<const int> token = std::make_shared<const int>(0);  // what rasters know their maker by
   // Layout key.
   std::string text;
   TextSettings settings;
@@ -380,7 +461,26 @@ void Text::PopulateMesh(Mesh& mesh, const MeshContext& ctx) {
   for (Raster& e : c.rasters)
     if (e.step == step) raster = &e;
   if (!raster) {
-    Raster made = Rasterise(L, step);
+    const TextSettings& ks = c.settings;
+    RasterKey key{c.text, ks.fontSize, ks.lineSpacing, int(ks.alignment), int(ks.horizontalOverflow),
+                  int(ks.verticalOverflow), ks.minSize, ks.maxSize, ks.bestFit, ks.richText, c.bold,
+                  c.rect.x, c.rect.y, c.generation, step};
+    Raster made;
+    if (std::shared_ptr<SharedRaster> shared = Rasters().Find(key)) {
+      made.step = step;
+      made.plain = shared->plain;
+      made.fixed = shared->fixed;
+      made.bounds = shared->bounds;
+      made.pxW = shared->pxW;
+      made.pxH = shared->pxH;
+      made.pixels = shared->pixels;
+      made.shared = std::move(shared);
+    } else {
+      made = Rasterise(L, step);
+      made.shared = std::make_shared<SharedRaster>(
+          SharedRaster{made.plain, made.fixed, made.bounds, made.pxW, made.pxH, made.pixels, 0, c.token});
+      Rasters().Add(key, made.shared);
+    }
     // Make room: the least recently drawn go first, while over the count or the pixel budget.
     long held = 0;
     for (const Raster& e : c.rasters) held += e.pixels;

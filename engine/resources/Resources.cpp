@@ -221,6 +221,14 @@ GameObject* Instantiate(const Template& t, GameObject* parent) {
   return GameObject::Attach(std::move(copy), parent);
 }
 
+GameObject* InstantiateDormant(const Template& t, GameObject* parent) {
+  if (!t.prototype()) return nullptr;
+  std::unique_ptr<GameObject> copy = detail::CloneDetached(t.prototype());
+  copy->SetName(copy->name() + "(Clone)");
+  copy->SetActive(false);
+  return GameObject::Attach(std::move(copy), parent);
+}
+
 GameObject* Instantiate(const std::shared_ptr<Template>& t, GameObject* parent) {
   return t ? Instantiate(*t, parent) : nullptr;
 }

@@ -97,6 +97,9 @@ class Resources {
 // creation entries see final values. Null when the template is null.
 GameObject* Instantiate(const Template& t, GameObject* parent = nullptr);
 GameObject* Instantiate(const std::shared_ptr<Template>& t, GameObject* parent = nullptr);
+// The same copy with its root switched off before it is attached: nothing in it wakes (no creation
+// entries run) until the root is switched on. Null when the template is null.
+GameObject* InstantiateDormant(const Template& t, GameObject* parent);
 // A copy of a live object with its serialised fields; references into the original subtree point
 // into the copy, others stay shared. worldPositionStays keeps the original's world pose.
 GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr, bool worldPositionStays = false);

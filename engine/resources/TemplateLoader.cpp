@@ -18,6 +18,7 @@
 namespace zn {
 
 using json = nlohmann::json;
+namespace fs = std::filesystem;
 
 struct TemplateBuilder {
   static std::shared_ptr<Template> Make(const std::string& path, std::unique_ptr<GameObject> root) {
@@ -706,6 +707,41 @@ bool LoadJsonFile(const std::string& path, json& out, std::vector<ResourceError>
   return true;
 }
 
+// Every level shares one base: its document is parsed once and copied for each merge (a copy is
+// several times cheaper than a parse). The file's time and size are checked on every use, so an
+// edited base is read again.
+struct BaseDoc {
+  fs::file_time_type time;
+  uintmax_t size = 0;
+  json doc;
+};
+
+std::unordered_map<std::string, BaseDoc>& BaseDocs() {
+  static auto* m = new std::unordered_map<std::string, BaseDoc>();  // process lifetime
+  return *m;
+}
+
+bool LoadBaseFile(const std::string& path, json& out, std::vector<ResourceError>& errors, bool& missing) {
+  std::string file = Resources::FindFile(path, {".json"});
+  std::error_code ec1, ec2;
+  fs::file_time_type time = file.empty() ? fs::file_time_type{} : fs::last_write_time(file, ec1);
+  uintmax_t size = file.empty() ? 0 : fs::file_size(file, ec2);
+  bool stamped = !file.empty() && !ec1 && !ec2;
+  std::string key = Resources::root() + "/" + path;
+  auto& docs = BaseDocs();
+  if (auto it = docs.find(key); stamped && it != docs.end() && it->second.time == time && it->second.size == size) {
+    missing = false;
+    out = it->second.doc;
+    return true;
+  }
+  if (!LoadJsonFile(path, out, errors, missing)) {
+    docs.erase(key);
+    return false;
+  }
+  if (stamped) docs[key] = BaseDoc{time, size, out};
+  return true;
+}
+
 struct Merger {
   std::string file;
   std::vector<ResourceError>* errors;
@@ -874,7 +910,7 @@ bool ResolveBases(json& doc, const std::string& path, std::vector<ResourceError>
   }
   json base;
   bool missing = false;
-  if (!LoadJsonFile(basePath, base, errors, missing)) {
+  if (!LoadBaseFile(basePath, base, errors, missing)) {
     if (missing) errors.push_back({file, "", "base", "no base template '" + basePath + "'"});
     return false;
   }

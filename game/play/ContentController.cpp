@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
@@ -23,6 +24,7 @@
 #include "game/app/MyAppStart.h"
 #include "game/app/Utils.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/TextFormat.h"
 #include "game/data/UserModel.h"
 #include "game/play/LevelAnalytics.h"
 #include "game/play/LevelBasePage.h"
@@ -199,6 +201,8 @@ GameObject* ContentController::GetLevel(int i) {
   }
   Debug::LogWarning("model.name:", name);
   std::string path = LevelPath(name, Global::christmas);
+  ++levelsBuilt_;
+  if (path == warmer_.templatePath() && warmer_.done()) ++warmLevelsBuilt_;
   std::shared_ptr<Template> templ = path.empty() ? nullptr : Resources::LoadTemplate(path);
   // A template that carries no level component cannot be played either.
   if (templ && !templ->prototype()->GetComponent<LevelBasePage>()) {
@@ -230,6 +234,44 @@ void ContentController::ShowLevel() {
   if (currentLevelPage) currentLevelPage->InitLevel(levelIndex);
   if (Random::Range(0, 100) <= 65) ShowInterstitialAD(levelIndex);
   notifyUseTip(currentLevelPage ? currentLevelPage->templateName() : std::string());
+  PrepareNextLevel();
+}
+
+int ContentController::NextLevelIndex() const {
+  const ConfigModel* config = ConfigManager::Current();
+  int next = levelIndex + 1;
+  return config && config->GetQuestionCount() < next ? 1 : next;
+}
+
+void ContentController::PrepareNextLevel() {
+  const ConfigModel* config = ConfigManager::Current();
+  int next = NextLevelIndex();
+  if (!config || !warmNextLevel) {
+    warmer_.Clear();
+    return;
+  }
+  try {
+    const QuestionModel& q = config->GetQuestionModel(next - 1);
+    GameObject* content = gameObject()->Find("Content");
+    warmer_.Prepare(LevelPath(q.name, Global::christmas), q.question,
+                    TextFormat::Format("main_lv", {std::to_string(q.id)}), content ? content : gameObject());
+  } catch (const std::exception&) {
+    warmer_.Clear();  // no record: the visit will show the empty level
+  }
+}
+
+void ContentController::LateUpdate() {
+  BaseController::LateUpdate();
+  warmer_.Step(PlayerActing());
+}
+
+bool ContentController::PlayerActing() {
+  if (Input::touchCount() > 0 || !Input::inputString().empty() || !Input::compositionString().empty()) return true;
+  for (int b = 0; b < 3; ++b)
+    if (Input::GetMouseButton(b)) return true;
+  for (int k = 1; k < int(KeyCode::Count); ++k)
+    if (Input::GetKey(KeyCode(k))) return true;
+  return false;
 }
 
 void ContentController::ShowInterstitialAD(int index) {

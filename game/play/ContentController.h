@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/app/BaseCanvas.h"
+#include "game/play/LevelWarmer.h"
 
 namespace zn {
 class Button;
@@ -72,13 +73,27 @@ class ContentController : public BaseController {
   void resetTipTween();
   // The Init routine has built the menu bar and shown the first level.
   bool initialised() const { return initialised_; }
+  void LateUpdate() override;
+  // The level that follows the one on screen (the first after the last), and its warming.
+  int NextLevelIndex() const;
+  const LevelWarmer& warmer() const { return warmer_; }
+  // Levels built so far, and how many of them had been warmed completely beforehand.
+  int levelsBuilt() const { return levelsBuilt_; }
+  int warmLevelsBuilt() const { return warmLevelsBuilt_; }
+  // A finger, button, key or typed text this frame.
+  static bool PlayerActing();
+  // Whether idle frames prepare the next level (on for players; off only to compare with cold visits).
+  static inline bool warmNextLevel = true;
 
  private:
   zn::Routine InitRoutine();
   zn::Routine shakeTip();
   void ShowTipText();
+  void PrepareNextLevel();
   bool initialised_ = false;
   bool listening_ = false;
+  LevelWarmer warmer_;
+  int levelsBuilt_ = 0, warmLevelsBuilt_ = 0;
 };
 
 // Connects the shell's readiness checks and analytics sink to the advert manager and analytics (once).

@@ -1,5 +1,7 @@
 // Real text labels inside the widget layer: size fitters and layout groups measure them, an input
 // field drives them.
+#include "engine/core/World.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 #include "engine/ui/InputField.h"
@@ -137,4 +139,34 @@ TEST_F(TextWidgetTest, InputFieldDrivesTextLabels) {
 }
 
 }  // namespace
+}  // namespace zn::test
+
+namespace zn::test {
+namespace {
+
+Sprite::Pixels* RasterOf(Text* t) {
+  Mesh mesh;
+  t->PopulateMesh(mesh, MeshContext{1, 1});
+  return mesh.batches.empty() ? nullptr : mesh.batches[0].pixels;
+}
+
+}  // namespace
+
+// A label built again (a level shown anew, or prepared ahead and then shown) takes the raster an
+// earlier equal label made; two equal labels on screen at once keep one each, as they always had.
+TEST_F(TextWidgetTest, EqualLabelsShareARasterOnlyOneAtATime) {
+  Text* a = Label(canvas, "1 kg", {200, 60});
+  Sprite::Pixels* first = RasterOf(a);
+  ASSERT_NE(first, nullptr);
+  GameObject::Destroy(a->gameObject());
+  World::Get().FlushDestroyed();
+  Text* again = Label(canvas, "1 kg", {200, 60});
+  EXPECT_EQ(RasterOf(again), first);
+  Text* twin = Label(canvas, "1 kg", {200, 60});
+  EXPECT_NE(RasterOf(twin), first);
+  // Another text or box is another raster.
+  EXPECT_NE(RasterOf(Label(canvas, "2 kg", {200, 60})), first);
+  EXPECT_NE(RasterOf(Label(canvas, "1 kg", {260, 60})), first);
+}
+
 }  // namespace zn::test

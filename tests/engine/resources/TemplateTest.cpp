@@ -241,6 +241,42 @@ TEST_F(TemplateTest, BaseTemplateWithOverridesByChildPath) {
   EXPECT_EQ(base->GetComponent<TestBoard>()->count, 1);
 }
 
+// The shared base is read once: what one level overrides never reaches the next, and a base edited
+// on disk is read again.
+TEST_F(TemplateTest, ASharedBaseServesEveryChildAndFollowsItsFile) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / ("zn-base-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "Main");
+  fs::create_directories(root / "Levels");
+  auto write = [&](const fs::path& file, const std::string& text) { std::ofstream(file) << text; };
+  write(root / "Main/B.json", R"({ "name": "B", "components": [ { "type": "TestBoard", "title": "one", "count": 1 } ] })");
+  write(root / "Levels/A.json", R"({ "base": "Main/B", "name": "A", "components": [ { "type": "TestBoard", "count": 3 } ] })");
+  write(root / "Levels/C.json", R"({ "base": "Main/B", "name": "C" })");
+  TestResources temp(root.string());
+  struct Board {
+    std::string title;
+    int count = -1;
+  };
+  auto board = [&](const char* path) {
+    errors.clear();
+    auto t = Resources::LoadTemplate(path, errors);
+    const TestBoard* b = t ? t->prototype()->GetComponent<TestBoard>() : nullptr;
+    return b ? Board{b->title, b->count} : Board{};
+  };
+  EXPECT_EQ(board("Levels/A").count, 3) << Errors();
+  EXPECT_EQ(board("Levels/C").count, 1) << Errors();
+  EXPECT_EQ(board("Levels/C").title, "one");
+  write(root / "Main/B.json", R"({ "name": "B", "components": [ { "type": "TestBoard", "title": "second", "count": 2 } ] })");
+  EXPECT_EQ(board("Levels/C").title, "second");
+  EXPECT_EQ(board("Levels/A").count, 3);
+  fs::remove(root / "Main/B.json");
+  errors.clear();
+  EXPECT_FALSE(Resources::LoadTemplate("Levels/C", errors));
+  EXPECT_NE(Errors().find("no base template"), std::string::npos) << Errors();
+  fs::remove_all(root);
+}
+
 TEST_F(TemplateTest, BaseCycleIsAnErrorNotARecursion) {
   auto t = Parse(R"({"base":"Test/T","name":"R"})", "Test/T");
   EXPECT_FALSE(t);
