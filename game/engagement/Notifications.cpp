@@ -89,26 +89,30 @@ std::vector<DateTime> Notifications::GetAllLocalTime() {
 void Notifications::RegisterNoti() {
   if (_finish) return;
   _finish = true;
-  LocalNotifications::Get().CancelAll();
+  std::vector<ReminderRequest> next;
   try {
-    Noti_ANDROID_Time();
+    next = NextReminders();
   } catch (const std::exception& e) {
+    LocalNotifications::Get().CancelAll();
     Debug::LogError(e.what());
     return;
   }
+  // One write of the desktop schedule rather than an empty one and then the new one.
+  LocalNotifications::Get().ReplaceAll(next);
   After([this] { Noti_IOS_TIME(); }, 3);
 }
 
-void Notifications::Noti_ANDROID_Time() {
+std::vector<ReminderRequest> Notifications::NextReminders() {
   if (_msgList.empty()) _msgList = Messages();
   std::vector<DateTime> times = GetAllLocalTime();
   DateTime current = DateTime::Now();
-  // All in one go: the desktop schedule is written once, not once per reminder.
   std::vector<ReminderRequest> batch;
   for (size_t j = 0; j < times.size() && int(batch.size()) < kScheduleCount; ++j) {
     int64_t ms = times[j].unixMs() - current.unixMs();
     if (ms <= 0) continue;
     batch.push_back({double(ms) / 1000.0, ProductName(), _msgList[j % _msgList.size()], Color{0, 0.6f, 1, 1}, "message", "app"});
   }
-  LocalNotifications::Get().ScheduleAll(batch);
+  return batch;
 }
+
+void Notifications::Noti_ANDROID_Time() { LocalNotifications::Get().ScheduleAll(NextReminders()); }

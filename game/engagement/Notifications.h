@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "game/framework/time/DateTime.h"
+#include "platform/notifications/LocalNotifications.h"
 
 class Notifications : public zn::Component {
   ZN_COMPONENT(Notifications, zn::Component)
@@ -24,7 +25,7 @@ class Notifications : public zn::Component {
   void Start() override;
   void OnDestroy() override;
 
-  // Once per run: cancel what was scheduled before, then schedule the next reminders.
+  // Once per run: cancel what was scheduled before and schedule the next reminders, as one change.
   void RegisterNoti();
   // The anchor: the stored first-scheduling day at 13:00 (stored now when absent). Throws
   // std::runtime_error when the stored text cannot be read.
@@ -32,6 +33,8 @@ class Notifications : public zn::Component {
   // 732 times: day offsets -1 … 364 from the anchor, 13:00 then 17:00 each.
   std::vector<DateTime> GetAllLocalTime();
   void Noti_ANDROID_Time();
+  // The next reminders from now, in slot order (at most the schedule's count).
+  std::vector<zn::ReminderRequest> NextReminders();
   void Noti_IOS_TIME() {}
   void CancelAlliOS() {}
 

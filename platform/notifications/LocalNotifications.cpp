@@ -187,12 +187,22 @@ void DesktopLocalNotifications::Schedule(double delaySeconds, const std::string&
   Write(list);
 }
 
-void DesktopLocalNotifications::ScheduleAll(const std::vector<ReminderRequest>& requests) {
-  if (requests.empty()) return;
-  auto list = Scheduled();
+void DesktopLocalNotifications::Append(std::vector<ScheduledNotification>& list, const std::vector<ReminderRequest>& requests) {
   const int64_t now = NowUnixMs();
   for (const ReminderRequest& r : requests)
     list.push_back({r.title, r.text, r.color, r.smallIcon, r.largeIcon, now + int64_t(r.delaySeconds * 1000)});
+}
+
+void DesktopLocalNotifications::ScheduleAll(const std::vector<ReminderRequest>& requests) {
+  if (requests.empty()) return;
+  auto list = Scheduled();
+  Append(list, requests);
+  Write(list);
+}
+
+void DesktopLocalNotifications::ReplaceAll(const std::vector<ReminderRequest>& requests) {
+  std::vector<ScheduledNotification> list;
+  Append(list, requests);
   Write(list);
 }
 

@@ -39,6 +39,11 @@ class LocalNotifications {
   virtual void ScheduleAll(const std::vector<ReminderRequest>& list) {
     for (const ReminderRequest& r : list) Schedule(r.delaySeconds, r.title, r.text, r.color, r.smallIcon, r.largeIcon);
   }
+  // Everything scheduled before cancelled and these scheduled instead: one change of the schedule.
+  virtual void ReplaceAll(const std::vector<ReminderRequest>& list) {
+    CancelAll();
+    ScheduleAll(list);
+  }
 
   static LocalNotifications& Get();
   // Null puts the desktop scheduler back. Returns the previous one.
@@ -59,6 +64,7 @@ class DesktopLocalNotifications : public LocalNotifications {
   void Schedule(double delaySeconds, const std::string& title, const std::string& text, Color color,
                 const std::string& smallIcon, const std::string& largeIcon) override;
   void ScheduleAll(const std::vector<ReminderRequest>& list) override;
+  void ReplaceAll(const std::vector<ReminderRequest>& list) override;  // one write
   std::vector<ScheduledNotification> Scheduled() const override;
   // Shows and removes every reminder due at nowMs; returns how many.
   int Deliver(int64_t nowUnixMs);
@@ -68,6 +74,7 @@ class DesktopLocalNotifications : public LocalNotifications {
 
  private:
   void Write(const std::vector<ScheduledNotification>& list);
+  static void Append(std::vector<ScheduledNotification>& list, const std::vector<ReminderRequest>& requests);
   const std::vector<ScheduledNotification>& Load() const;
   static bool Present(const ScheduledNotification& n);
   std::string dir_;

@@ -107,6 +107,26 @@ TEST(DesktopNotificationsTest, ScheduleIsPersistedAndDueRemindersLeaveIt) {
   fs::remove_all(dir);
 }
 
+// Rescheduling replaces the whole stored schedule in one change: nothing of the old one stays.
+TEST(DesktopNotificationsTest, ReplaceAllLeavesOnlyTheNewReminders) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / (std::to_string(::getpid()) + "-zn-notifications-replace");
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  zn::DesktopLocalNotifications s(dir.string());
+  s.Schedule(60, "ZEPHYR NOOK", "old", zn::Color{0, 0.6f, 1, 1}, "message", "app");
+  s.ReplaceAll({{7200, "ZEPHYR NOOK", "new one", zn::Color{0, 0.6f, 1, 1}, "message", "app"},
+                {3600, "ZEPHYR NOOK", "new two", zn::Color{0, 0.6f, 1, 1}, "message", "app"}});
+  zn::DesktopLocalNotifications reread(dir.string());
+  auto list = reread.Scheduled();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].text, "new one");
+  EXPECT_EQ(list[1].text, "new two");
+  s.ReplaceAll({});
+  EXPECT_TRUE(zn::DesktopLocalNotifications(dir.string()).Scheduled().empty());
+  fs::remove_all(dir);
+}
+
 // A schedule damaged by hand or by a disk: fields of the wrong type read as defaults; a file that is
 // no schedule at all is kept aside (for a look) and the next schedule starts afresh beside it.
 TEST(DesktopNotificationsTest, DamagedScheduleNeverStopsTheGame) {
