@@ -747,6 +747,13 @@ bool Renderer::Prepare(GameObject* root, bool withChildren) {
             continue;
           }
           const int tw = raster->surface->w, th = raster->surface->h;
+          bool allUpright = true;
+          for (int k = 0; allUpright && k < b.indexCount; k += 6) allUpright = AsUprightQuad(tw, th, verts, idx + k, q);
+          // A turned picture is drawn by SDL, from a texture of the raster.
+          if (!allUpright) {
+            b.pixels->AcquireRaster(r, b.rasterScale, true);
+            continue;
+          }
           for (int k = 0; k < b.indexCount && AsUprightQuad(tw, th, verts, idx + k, q); k += 6)
             CopyUprightQuadDirectAhead(r, raster, b.pixels->flat, q);
           continue;

@@ -148,4 +148,10 @@ TEST_F(WarmedPlay, AWarmedLevelLooksExactlyAsAColdOneInOurOwnBlits) {
   ColdThenWarm(200);
 }
 
+// Level 256's pictures lie turned: SDL draws them from textures, which warming makes ahead.
+TEST_F(WarmedPlay, AWarmedLevelWithTurnedPicturesLooksExactlyAsAColdOne) {
+  OwnBlits();
+  ColdThenWarm(255);
+}
+
 }  // namespace zn::test
