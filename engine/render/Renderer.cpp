@@ -167,6 +167,18 @@ SDL_Color ToSdl(Color c) {
   return {q(c.r), q(c.g), q(c.b), q(c.a)};
 }
 
+// A mesh's vertices in SDL's pixels (origin top-left, y down), coloured and with their texture points.
+void ProjectVertices(const Mesh& mesh, const Mat4& m, const Projection& proj, std::vector<SDL_Vertex>& verts) {
+  verts.resize(mesh.vertices.size());
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const MeshVertex& v = mesh.vertices[i];
+    Vec2 s = proj.ToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0}));
+    verts[i].position = {s.x, proj.pixelH - s.y};
+    verts[i].color = ToSdl(v.color);
+    verts[i].tex_coord = {v.uv.x, v.uv.y};
+  }
+}
+
 // ---- scaled copies ------------------------------------------------------------------------------
 // The software renderer rescales a texture on every copy (with a fresh intermediate surface when it
 // also blends or tints), and a tinted blend costs several times a plain one, which skips clear and
@@ -725,14 +737,7 @@ bool Renderer::Prepare(GameObject* root, bool withChildren) {
       auto* g = dynamic_cast<Graphic*>(c.get());
       Mat4 m;
       if (!g || !PopulateItem({g, nullptr, 1, false, {}}, unitToPx, mesh, m)) continue;
-      verts.resize(mesh.vertices.size());
-      for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const MeshVertex& v = mesh.vertices[i];
-        Vec2 p = proj.ToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0}));
-        verts[i].position = {p.x, proj.pixelH - p.y};
-        verts[i].color = ToSdl(v.color);
-        verts[i].tex_coord = {v.uv.x, v.uv.y};
-      }
+      ProjectVertices(mesh, m, proj, verts);
       for (const Mesh::Batch& b : mesh.batches) {
         if (!b.pixels || b.indexCount == 0) continue;
         const int* idx = mesh.indices.data() + b.firstIndex;
@@ -839,14 +844,7 @@ class Painter {
             int(std::ceil(item.clip.height))};
       if (cr.w <= 0 || cr.h <= 0) return;
     }
-    verts.resize(mesh.vertices.size());
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-      const MeshVertex& v = mesh.vertices[i];
-      Vec2 s = proj.ToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0}));
-      verts[i].position = {s.x, proj.pixelH - s.y};
-      verts[i].color = ToSdl(v.color);
-      verts[i].tex_coord = {v.uv.x, v.uv.y};
-    }
+    ProjectVertices(mesh, m, proj, verts);
     if (!damage_) {
       SDL_RenderSetClipRect(r_, item.clipped ? &cr : nullptr);
       Batches(item, mesh, cr);
