@@ -262,7 +262,8 @@ void ContentController::PrepareNextLevel() {
 
 void ContentController::LateUpdate() {
   BaseController::LateUpdate();
-  warmer_.Step(PlayerActing());
+  // Most frames have nothing left to warm: the input scan is skipped then.
+  if (!warmer_.done()) warmer_.Step(PlayerActing());
 }
 
 bool ContentController::PlayerActing() {
